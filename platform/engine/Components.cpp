@@ -1,0 +1,141 @@
+#include "platform/engine/Components.h"
+
+#include <algorithm>
+
+#include "platform/engine/Entity.h"
+
+namespace engine {
+
+Mat4 TransformComponent::localMatrix() const {
+    Mat4 m = glm::translate(Mat4(1.0f), position_);
+    m *= glm::mat4_cast(rotation_);
+    return glm::scale(m, scale_);
+}
+
+Mat4 TransformComponent::parentWorld() const {
+    Entity* e = owner();
+    for (Entity* p = e ? e->parent() : nullptr; p; p = p->parent())
+        if (auto* t = p->get<TransformComponent>()) return t->worldMatrix();
+    return Mat4(1.0f);
+}
+
+Mat4 TransformComponent::worldMatrix() const { return parentWorld() * localMatrix(); }
+
+Vec3 TransformComponent::worldPosition() const { return Vec3(worldMatrix()[3]); }
+
+Quat TransformComponent::worldRotation() const {
+    Quat r = rotation_;
+    Entity* e = owner();
+    for (Entity* p = e ? e->parent() : nullptr; p; p = p->parent())
+        if (auto* t = p->get<TransformComponent>()) r = t->rotation_ * r;
+    return r;
+}
+
+Vec3 TransformComponent::worldScale() const {
+    Vec3 s = scale_;
+    Entity* e = owner();
+    for (Entity* p = e ? e->parent() : nullptr; p; p = p->parent())
+        if (auto* t = p->get<TransformComponent>()) s *= t->scale_;
+    return s;
+}
+
+void TransformComponent::setWorldPosition(const Vec3& p) {
+    position_ = Vec3(glm::inverse(parentWorld()) * Vec4(p, 1.0f));
+}
+
+void RenderComponent::setMesh(RenderMode mode, std::vector<float> vertices, std::vector<uint16_t> indices) {
+    mode_ = mode;
+    vertices_ = std::move(vertices);
+    indices_ = std::move(indices);
+}
+
+bool RenderComponent::createResource() {
+    ++createCount_;
+    created_ = !materialPath_.empty() || !materialText_.empty();
+    return created_;
+}
+
+const ParamValue* RenderComponent::parameter(const std::string& slot) const {
+    auto it = params_.find(slot);
+    return it == params_.end() ? nullptr : &it->second;
+}
+
+void CameraComponent::createRealCameraProjection(float nearPlane, float farPlane) {
+    projection_ = Projection::RealCamera;
+    near_ = nearPlane;
+    far_ = farPlane;
+    valid_ = false;
+}
+
+void CameraComponent::createPerspectiveProjection(float fovDegrees, float aspect, float nearPlane, float farPlane) {
+    projection_ = Projection::Perspective;
+    fov_ = fovDegrees;
+    aspect_ = aspect;
+    near_ = nearPlane;
+    far_ = farPlane;
+    valid_ = false;
+}
+
+void CameraComponent::createOrthographicProjection(float width, float height, float nearPlane, float farPlane) {
+    projection_ = Projection::Orthographic;
+    orthoW_ = width;
+    orthoH_ = height;
+    near_ = nearPlane;
+    far_ = farPlane;
+    valid_ = false;
+}
+
+void CameraComponent::lookAt(const Vec3& pos, const Vec3& at, const Vec3& up) {
+    position_ = pos;
+    target_ = at;
+    up_ = up;
+    forward_ = glm::normalize(at - pos);
+    valid_ = false;
+}
+
+bool CameraComponent::recalculate() {
+    view_ = glm::lookAt(position_, position_ + forward_, up_);
+    float aspect = resolution_.y > 0 ? resolution_.x / resolution_.y : 1.0f;
+    switch (projection_) {
+        case Projection::RealCamera:
+            // The device camera's field of view stands in as 60 degrees vertically.
+            proj_ = glm::perspective(glm::radians(60.0f), aspect, near_, far_);
+            break;
+        case Projection::Perspective: proj_ = glm::perspective(glm::radians(fov_), aspect_, near_, far_); break;
+        case Projection::Orthographic:
+            proj_ = glm::ortho(-orthoW_ / 2, orthoW_ / 2, -orthoH_ / 2, orthoH_ / 2, near_, far_);
+            break;
+        case Projection::None: proj_ = Mat4(1.0f); break;
+    }
+    valid_ = true;
+    return true;
+}
+
+std::pair<Vec3, Vec3> CameraComponent::pickRay(const Vec2& ndc) const {
+    Mat4 inv = glm::inverse(viewProj());
+    Vec4 n = inv * Vec4(ndc, -1.0f, 1.0f);
+    Vec4 f = inv * Vec4(ndc, 1.0f, 1.0f);
+    Vec3 a = Vec3(n) / n.w, b = Vec3(f) / f.w;
+    return {a, glm::normalize(b - a)};
+}
+
+bool CameraComponent::isVisible(const Aabb& box) const {
+    Mat4 vp = viewProj();
+    for (int i = 0; i < 8; ++i) {
+        Vec3 c{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y, (i & 4) ? box.max.z : box.min.z};
+        Vec4 p = vp * Vec4(c, 1.0f);
+        if (p.w > 0 && std::abs(p.x) <= p.w && std::abs(p.y) <= p.w && p.z >= -p.w && p.z <= p.w) return true;
+    }
+    return false;
+}
+
+void CameraComponent::attachPostEffect(void* effect) {
+    if (effect && std::find(postEffects_.begin(), postEffects_.end(), effect) == postEffects_.end())
+        postEffects_.push_back(effect);
+}
+
+void CameraComponent::detachPostEffect(void* effect) {
+    postEffects_.erase(std::remove(postEffects_.begin(), postEffects_.end(), effect), postEffects_.end());
+}
+
+}  // namespace engine

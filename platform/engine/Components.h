@@ -1,0 +1,191 @@
+#pragma once
+// Engine components that nodes attach to entities: transform, render and camera.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace engine {
+
+class Entity;
+
+enum class ComponentKind { Transform, Render, Camera, RigidBody, SpringJoint, Other };
+
+class Component {
+public:
+    explicit Component(ComponentKind kind) : kind_(kind) {}
+    virtual ~Component() = default;
+    ComponentKind kind() const { return kind_; }
+    Entity* owner() const { return owner_; }
+    void setOwner(Entity* e) { owner_ = e; }
+
+private:
+    ComponentKind kind_;
+    Entity* owner_ = nullptr;
+};
+
+// Local position, rotation and scale; world values follow the owner's parent chain.
+class TransformComponent : public Component {
+public:
+    TransformComponent() : Component(ComponentKind::Transform) {}
+
+    void setLocalPosition(const Vec3& p) { position_ = p; }
+    void setLocalRotation(const Quat& q) { rotation_ = q; }
+    void setLocalScale(const Vec3& s) { scale_ = s; }
+    const Vec3& localPosition() const { return position_; }
+    const Quat& localRotation() const { return rotation_; }
+    const Vec3& localScale() const { return scale_; }
+
+    Mat4 localMatrix() const;
+    Mat4 worldMatrix() const;
+    Vec3 worldPosition() const;
+    Quat worldRotation() const;
+    Vec3 worldScale() const;
+    // Moves the node so that its world position becomes p.
+    void setWorldPosition(const Vec3& p);
+
+private:
+    Mat4 parentWorld() const;
+    Vec3 position_{0.0f};
+    Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 scale_{1.0f};
+};
+
+using ParamValue = std::variant<float, Vec2, Vec3, Vec4, Mat4, std::string>;
+
+enum class RenderMode { Triangles, TriangleStrip, TriangleFan, Points };
+enum class JobType { Synchronous, Asynchronous };
+
+struct TextureRequest {
+    std::string slot;
+    std::string path;
+    int wrap = 0;
+};
+
+// A drawable: material, mesh streams, parameters by slot, textures by slot and properties.
+class RenderComponent : public Component {
+public:
+    RenderComponent() : Component(ComponentKind::Render) {}
+
+    void setMaterialPath(const std::string& p) { materialPath_ = p; }
+    void setMaterialText(const std::string& t) { materialText_ = t; }
+    const std::string& materialPath() const { return materialPath_; }
+    const std::string& materialText() const { return materialText_; }
+
+    void setMesh(RenderMode mode, std::vector<float> vertices, std::vector<uint16_t> indices);
+    RenderMode renderMode() const { return mode_; }
+    const std::vector<float>& vertexStream() const { return vertices_; }
+    const std::vector<uint16_t>& indexStream() const { return indices_; }
+
+    void pushTexture(TextureRequest t) { textures_.push_back(std::move(t)); }
+    const std::vector<TextureRequest>& textures() const { return textures_; }
+
+    // Creates the resource from what was queued; fails when no material was given.
+    bool createResource();
+    bool created() const { return created_; }
+    int createCount() const { return createCount_; }
+
+    void setParameter(const std::string& slot, ParamValue v) { params_[slot] = std::move(v); }
+    const ParamValue* parameter(const std::string& slot) const;
+    const std::map<std::string, ParamValue>& parameters() const { return params_; }
+
+    void setProperty(const std::string& p) { ++propertyWrites_; properties_.insert(p); }
+    void eraseProperty(const std::string& p) { ++propertyWrites_; properties_.erase(p); }
+    bool hasProperty(const std::string& p) const { return properties_.count(p) != 0; }
+    int propertyWrites() const { return propertyWrites_; }
+
+    void setBindBox(const Aabb& b) { box_ = b; }
+    const Aabb& bindBox() const { return box_; }
+    void setSequence(int s) { sequence_ = s; }
+    int sequence() const { return sequence_; }
+    void setJobType(JobType t) { jobType_ = t; }
+    JobType jobType() const { return jobType_; }
+    void setKeepSource(bool k) { keepSource_ = k; }
+    bool keepSource() const { return keepSource_; }
+
+private:
+    std::string materialPath_, materialText_;
+    RenderMode mode_ = RenderMode::Triangles;
+    std::vector<float> vertices_;
+    std::vector<uint16_t> indices_;
+    std::vector<TextureRequest> textures_;
+    std::map<std::string, ParamValue> params_;
+    std::set<std::string> properties_{"show"};
+    int propertyWrites_ = 0;
+    Aabb box_;
+    int sequence_ = 0;
+    JobType jobType_ = JobType::Synchronous;
+    bool keepSource_ = false;
+    bool created_ = false;
+    int createCount_ = 0;
+};
+
+enum class Projection { None, RealCamera, Perspective, Orthographic };
+
+// A camera: projection, placement, matrices, activation, order and attachments.
+class CameraComponent : public Component {
+public:
+    static constexpr float kDefaultNear = 0.1f;
+    static constexpr float kDefaultFar = 1000.0f;
+
+    explicit CameraComponent(Vec2 resolution = {720.0f, 1280.0f})
+        : Component(ComponentKind::Camera), resolution_(resolution) {}
+
+    void createRealCameraProjection(float nearPlane, float farPlane);
+    void createPerspectiveProjection(float fovDegrees, float aspect, float nearPlane, float farPlane);
+    void createOrthographicProjection(float width, float height, float nearPlane, float farPlane);
+    void lookAt(const Vec3& pos, const Vec3& at, const Vec3& up);
+    void setPosition(const Vec3& p) { position_ = p; }
+    void setForward(const Vec3& f) { forward_ = f; }
+    bool recalculate();
+
+    Projection projection() const { return projection_; }
+    float nearPlane() const { return near_; }
+    float farPlane() const { return far_; }
+    const Vec3& position() const { return position_; }
+    const Vec3& forward() const { return forward_; }
+    const Vec3& up() const { return up_; }
+    const Mat4& view() const { return view_; }
+    const Mat4& project() const { return proj_; }
+    Mat4 viewProj() const { return proj_ * view_; }
+    bool matricesValid() const { return valid_; }
+    // A ray from the camera through a point in normalised device coordinates.
+    std::pair<Vec3, Vec3> pickRay(const Vec2& ndc) const;
+    bool isVisible(const Aabb& box) const;
+
+    void activate() { active_ = true; }
+    void deactivate() { active_ = false; }
+    bool active() const { return active_; }
+    void setSequence(int s) { sequence_ = s; }
+    int sequence() const { return sequence_; }
+    void addLayerMask(uint32_t m) { layerMask_ |= m; }
+    void eraseLayerMask(uint32_t m) { layerMask_ &= ~m; }
+    uint32_t layerMask() const { return layerMask_; }
+    const Vec2& resolution() const { return resolution_; }
+
+    void attachRenderTarget(void* target) { renderTarget_ = target; }
+    void* renderTarget() const { return renderTarget_; }
+    void attachPostEffect(void* effect);
+    void detachPostEffect(void* effect);
+    const std::vector<void*>& postEffects() const { return postEffects_; }
+
+private:
+    Vec2 resolution_;
+    Projection projection_ = Projection::None;
+    float fov_ = 60.0f, aspect_ = 1.0f, orthoW_ = 1.0f, orthoH_ = 1.0f;
+    float near_ = kDefaultNear, far_ = kDefaultFar;
+    Vec3 position_{0.0f}, target_{0.0f, 0.0f, -1.0f}, forward_{0.0f, 0.0f, -1.0f}, up_{0.0f, 1.0f, 0.0f};
+    Mat4 view_{1.0f}, proj_{1.0f};
+    bool valid_ = false;
+    bool active_ = false;
+    int sequence_ = 0;
+    uint32_t layerMask_ = 1;
+    void* renderTarget_ = nullptr;
+    std::vector<void*> postEffects_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The engine file system: "comm:", "docs:" and "root:" paths resolved to folders on disk.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileSystem {
+public:
+    // Maps a scheme (without the colon) to a folder.
+    void mount(const std::string& scheme, const std::filesystem::path& folder);
+    // The disk path of a scheme path; nothing for an unknown scheme or a path that climbs out of its folder.
+    std::optional<std::filesystem::path> resolve(const std::string& path) const;
+
+    bool exists(const std::string& path) const;
+    bool isDirectory(const std::string& path) const;
+    // The file's modification stamp; tests can override it with setTimeStamp.
+    std::optional<int64_t> timeStamp(const std::string& path) const;
+    void setTimeStamp(const std::string& path, int64_t stamp);
+    std::optional<std::string> read(const std::string& path) const;
+    bool write(const std::string& path, const std::string& data);
+    bool makeDirectory(const std::string& path);
+    bool rename(const std::string& from, const std::string& to);
+    bool remove(const std::string& path);
+    // Names of the entries of a folder whose names end with `suffix` (empty: all), sorted.
+    std::vector<std::string> list(const std::string& folder, const std::string& suffix = "") const;
+
+    // Paths asked for that did not exist, in order.
+    const std::vector<std::string>& missing() const { return missing_; }
+    void recordMissing(const std::string& path) const { missing_.push_back(path); }
+
+private:
+    std::map<std::string, std::filesystem::path> mounts_;
+    std::map<std::string, int64_t> stamps_;
+    mutable std::vector<std::string> missing_;
+};
+
+}  // namespace engine

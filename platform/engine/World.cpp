@@ -1,0 +1,121 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+
+template <class V>
+void eraseByKey(V& v, AgentHandle agent, const std::string& method) {
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const auto& c) { return c.agent == agent && c.method == method; }),
+            v.end());
+}
+}  // namespace
+
+World::World() : previous_(g_current) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "zarvoro-world-XXXXXX").string();
+    if (char* made = mkdtemp(tmpl.data())) folder_ = made;
+    for (const char* scheme : {"comm", "docs", "root"}) {
+        std::filesystem::create_directories(folder_ / scheme);
+        files_.mount(scheme, folder_ / scheme);
+    }
+    g_current = this;
+}
+
+World::~World() {
+    g_current = previous_;
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+}
+
+World& World::current() {
+    if (!g_current) throw std::logic_error("no engine world");
+    return *g_current;
+}
+
+World* World::currentOrNull() { return g_current; }
+
+int64_t World::wallClockSeconds() const {
+    if (wallClock_) return *wallClock_ + static_cast<int64_t>(clock_);
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+Entity* World::createEntity(const std::string& name) {
+    entities_.push_back(std::make_unique<Entity>(static_cast<EntityId>(entities_.size() + 1), name));
+    return entities_.back().get();
+}
+
+Entity* World::findEntity(EntityId id) const {
+    return id >= 1 && id <= entities_.size() ? entities_[id - 1].get() : nullptr;
+}
+
+Entity* World::findEntity(const std::string& name) const {
+    for (const auto& e : entities_)
+        if (e->name() == name) return e.get();
+    return nullptr;
+}
+
+CameraComponent* World::activeCamera() const {
+    if (mainCamera_ && mainCamera_->active()) return mainCamera_;
+    for (const auto& c : components_)
+        if (auto* cam = dynamic_cast<CameraComponent*>(c.get()); cam && cam->active()) return cam;
+    return nullptr;
+}
+
+void World::registerUpdate(AgentHandle agent, const std::string& method, std::function<void()> fn, bool synchronous) {
+    eraseByKey(updates_, agent, method);
+    updates_.push_back({agent, method, synchronous, std::move(fn)});
+}
+
+void World::unregisterUpdate(AgentHandle agent, const std::string& method) { eraseByKey(updates_, agent, method); }
+
+void World::registerTouch(AgentHandle agent, const std::string& method, std::function<void(const TouchInfo&)> fn) {
+    eraseByKey(touches_, agent, method);
+    touches_.push_back({agent, method, std::move(fn)});
+}
+
+void World::unregisterTouch(AgentHandle agent, const std::string& method) { eraseByKey(touches_, agent, method); }
+
+bool World::registerTimer(AgentHandle agent, const std::string& method, double interval, std::function<void()> fn) {
+    if (interval <= 0 || !fn) return false;
+    eraseByKey(timers_, agent, method);
+    timers_.push_back({agent, method, interval, 0, std::move(fn)});
+    return true;
+}
+
+void World::unregisterTimer(AgentHandle agent, const std::string& method) { eraseByKey(timers_, agent, method); }
+
+void World::injectTouch(const TouchInfo& t) {
+    auto callbacks = touches_;
+    for (auto& c : callbacks) c.fn(t);
+}
+
+void World::step(double dt) {
+    clock_ += dt;
+    ++frames_;
+    auto updates = updates_;
+    for (auto& u : updates) u.fn();
+    if (timersPaused_) return;
+    // Fire each timer once per whole interval that has accumulated; a callback may change the list.
+    for (size_t i = 0; i < timers_.size(); ++i) timers_[i].accumulated += dt;
+    bool fired = true;
+    while (fired) {
+        fired = false;
+        for (size_t i = 0; i < timers_.size(); ++i) {
+            if (timers_[i].accumulated + 1e-9 < timers_[i].interval) continue;
+            timers_[i].accumulated -= timers_[i].interval;
+            auto fn = timers_[i].fn;
+            fn();
+            fired = true;
+            break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+// The stand-in engine: entities, components, clock, callbacks, timers, files and log.
+// Headless and deterministic: time moves only when step() is called.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Components.h"
+#include "platform/engine/Entity.h"
+#include "platform/engine/FileSystem.h"
+#include "platform/engine/Log.h"
+
+namespace host {
+class GameApp;
+}
+
+namespace engine {
+
+enum class Platform { Android, Windows, Other };
+
+enum class TouchType { Press = 0, Move = 1, Release = 2 };
+
+struct TouchPoint {
+    int id = 0;
+    TouchType type = TouchType::Press;
+    Vec2 position{0.0f};  // -1..1 from the window centre, y up
+};
+
+struct TouchInfo {
+    std::vector<TouchPoint> points;
+};
+
+using AgentHandle = uint64_t;
+
+struct FrameCallback {
+    AgentHandle agent;
+    std::string method;
+    bool synchronous;
+    std::function<void()> fn;
+};
+
+struct TouchCallback {
+    AgentHandle agent;
+    std::string method;
+    std::function<void(const TouchInfo&)> fn;
+};
+
+struct TimerRegistration {
+    AgentHandle agent;
+    std::string method;
+    double interval;
+    double accumulated = 0;
+    std::function<void()> fn;
+};
+
+class World {
+public:
+    // A new world becomes the current one until it is destroyed; its folders live in a fresh temporary directory.
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static World* currentOrNull();
+
+    Log& log() { return log_; }
+    FileSystem& files() { return files_; }
+    const std::filesystem::path& folder() const { return folder_; }
+
+    Platform platform() const { return platform_; }
+    void setPlatform(Platform p) { platform_ = p; }
+
+    // The host application's native bridge object, when the engine runs inside one.
+    host::GameApp* host() const { return host_; }
+    void setHost(host::GameApp* h) { host_ = h; }
+
+    // Entities and components, owned by the world.
+    Entity* createEntity(const std::string& name = "");
+    Entity* findEntity(EntityId id) const;
+    Entity* findEntity(const std::string& name) const;
+    template <class T, class... Args>
+    T* createComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        components_.push_back(std::move(c));
+        return raw;
+    }
+    size_t entityCount() const { return entities_.size(); }
+
+    CameraComponent* activeCamera() const;
+    void setMainCamera(CameraComponent* c) { mainCamera_ = c; }
+
+    // Clock, in seconds since the world started.
+    double clock() const { return clock_; }
+    // Wall-clock time in whole seconds since the epoch; real time unless a test or the runner fixes it.
+    int64_t wallClockSeconds() const;
+    void setWallClock(int64_t seconds) { wallClock_ = seconds; }
+
+    AgentHandle newAgent() { return ++lastAgent_; }
+    void registerUpdate(AgentHandle agent, const std::string& method, std::function<void()> fn, bool synchronous);
+    void unregisterUpdate(AgentHandle agent, const std::string& method);
+    void registerTouch(AgentHandle agent, const std::string& method, std::function<void(const TouchInfo&)> fn);
+    void unregisterTouch(AgentHandle agent, const std::string& method);
+    const std::vector<FrameCallback>& updateCallbacks() const { return updates_; }
+    const std::vector<TouchCallback>& touchCallbacks() const { return touches_; }
+
+    // Timer service: callbacks every `interval` seconds of stepped time while not paused.
+    bool registerTimer(AgentHandle agent, const std::string& method, double interval, std::function<void()> fn);
+    void unregisterTimer(AgentHandle agent, const std::string& method);
+    const std::vector<TimerRegistration>& timers() const { return timers_; }
+    void pauseTimers() { timersPaused_ = true; }
+    void resumeTimers() { timersPaused_ = false; }
+    bool timersPaused() const { return timersPaused_; }
+
+    // Action system and renderer switches, only stored.
+    void setActionAccuracy(double a) { actionAccuracy_ = a; }
+    double actionAccuracy() const { return actionAccuracy_; }
+    void setDynamicBatching(bool on) { dynamicBatching_ = on; }
+    bool dynamicBatching() const { return dynamicBatching_; }
+
+    void abortApplication() { aborted_ = true; }
+    bool aborted() const { return aborted_; }
+    void collectGarbage() { ++garbageCollections_; }
+    int garbageCollections() const { return garbageCollections_; }
+
+    // Touches are delivered to the touch callbacks at once, as the engine does before the next update.
+    void injectTouch(const TouchInfo& t);
+    // Advances the clock by dt, runs the per-frame callbacks, then fires timers whose interval has passed.
+    void step(double dt);
+    // Advances only the clock (a frame the engine skipped).
+    void advanceClock(double dt) { clock_ += dt; }
+    uint64_t frameCount() const { return frames_; }
+
+private:
+    World* previous_ = nullptr;
+    std::filesystem::path folder_;
+    Log log_;
+    FileSystem files_;
+    Platform platform_ = Platform::Android;
+    host::GameApp* host_ = nullptr;
+    std::vector<std::unique_ptr<Entity>> entities_;
+    std::vector<std::unique_ptr<Component>> components_;
+    CameraComponent* mainCamera_ = nullptr;
+    double clock_ = 0;
+    std::optional<int64_t> wallClock_;
+    uint64_t frames_ = 0;
+    AgentHandle lastAgent_ = 0;
+    std::vector<FrameCallback> updates_;
+    std::vector<TouchCallback> touches_;
+    std::vector<TimerRegistration> timers_;
+    bool timersPaused_ = false;
+    double actionAccuracy_ = 0;
+    bool dynamicBatching_ = false;
+    bool aborted_ = false;
+    int garbageCollections_ = 0;
+};
+
+}  // namespace engine

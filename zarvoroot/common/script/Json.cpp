@@ -1,0 +1,90 @@
+#include "zarvoroot/common/script/Json.h"
+
+#include <cmath>
+
+#include "zarvoroot/common/script/utility.h"
+
+namespace zarvoroot::json {
+
+std::optional<Json> parse(std::string_view text, std::string_view what) {
+    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) {
+        ERROR("json decode failed: " + std::string(what));
+        return std::nullopt;
+    }
+    return j;
+}
+
+namespace {
+// Reals with whole values become integers so that 60.0 is written as 60.
+Json normalised(const Json& j) {
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.0e15) return Json(static_cast<int64_t>(d));
+        return j;
+    }
+    if (j.is_object()) {
+        Json out = Json::object();
+        for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = normalised(it.value());
+        return out;
+    }
+    if (j.is_array()) {
+        Json out = Json::array();
+        for (const auto& v : j) out.push_back(normalised(v));
+        return out;
+    }
+    return j;
+}
+}  // namespace
+
+std::string dump(const Json& j) {
+    return normalised(j).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json* find(const Json& j, std::string_view key) {
+    if (!j.is_object()) return nullptr;
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+namespace {
+void wrongKind(std::string_view key) { WARNING("json value of wrong kind for key: " + std::string(key)); }
+}  // namespace
+
+int64_t getInt(const Json& j, std::string_view key, int64_t fallback) {
+    const Json* v = find(j, key);
+    if (!v || v->is_null()) return fallback;
+    if (v->is_number_integer()) return v->get<int64_t>();
+    if (v->is_number_float()) {
+        double d = v->get<double>();
+        if (std::isfinite(d) && std::fabs(d) < 9.0e18) return static_cast<int64_t>(d);
+    }
+    wrongKind(key);
+    return fallback;
+}
+
+double getNumber(const Json& j, std::string_view key, double fallback) {
+    const Json* v = find(j, key);
+    if (!v || v->is_null()) return fallback;
+    if (v->is_number()) return v->get<double>();
+    wrongKind(key);
+    return fallback;
+}
+
+bool getBool(const Json& j, std::string_view key, bool fallback) {
+    const Json* v = find(j, key);
+    if (!v || v->is_null()) return fallback;
+    if (v->is_boolean()) return v->get<bool>();
+    wrongKind(key);
+    return fallback;
+}
+
+std::string getString(const Json& j, std::string_view key, const std::string& fallback) {
+    const Json* v = find(j, key);
+    if (!v || v->is_null()) return fallback;
+    if (v->is_string()) return v->get<std::string>();
+    wrongKind(key);
+    return fallback;
+}
+
+}  // namespace zarvoroot::json
