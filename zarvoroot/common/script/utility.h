@@ -1,7 +1,13 @@
 #pragma once
-// Engine-log helpers used everywhere: the text form of a value at the info, warning and error level.
+// Engine-log helpers used everywhere, container dumps, and small text and number helpers.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "zarvoroot/common/script/Json.h"
 
 namespace zarvoroot {
 
@@ -11,5 +17,36 @@ void ERROR(std::string_view text);
 
 // A number's text form: at most 14 significant digits, no trailing zeros, whole numbers without a point.
 std::string numberText(double v);
+// A value's text form: texts as they are, numbers by numberText, true/false, null as "null";
+// containers as compact JSON.
+std::string textForm(const Json& v);
+
+// The tree dump of a container, one engine-log line per line: through GAME_LOG and only while the
+// debug flag is on (printTable), or through LOG always (Print_Table).
+void printTable(const Json& root);
+void Print_Table(const Json& root);
+// "{key:value,...}" with nested containers written the same way; "nil" for null.
+std::string TableToStr(const Json& t);
+// "{key,...}"; "nil" for null.
+std::string TableKeysToStr(const Json& t);
+
+namespace math {
+// minValue when v is below it, else maxValue when v is above that, else v.
+double clamp(double v, double minValue, double maxValue);
+}  // namespace math
+
+// The maximal runs of characters of s that are not in the set p; never an empty piece.
+std::vector<std::string> split(std::string_view s, std::string_view p);
+// A search pattern whose unescaped letters match either case: a becomes [aA]; "%x" stays as it is.
+std::string caseinsensitive(std::string_view pattern);
+
+// An engine vector of one to four components.
+using EngineVector = std::variant<engine::Vec1, engine::Vec2, engine::Vec3, engine::Vec4>;
+// The numbers of a comma-separated text as a vector of that many components; nothing unless there
+// are one to four pieces and each is a number.
+std::optional<EngineVector> tovector(std::string_view str);
+
+// Blocks the caller for about n seconds; returns at once for n <= 0.
+void Sleep(double n);
 
 }  // namespace zarvoroot
