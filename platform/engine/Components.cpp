@@ -49,6 +49,13 @@ void RenderComponent::setMesh(RenderMode mode, std::vector<float> vertices, std:
     indices_ = std::move(indices);
 }
 
+void RenderComponent::setMesh(RenderMode mode, std::vector<float> vertices, std::vector<uint16_t> indices,
+                              BufferUsage vertexUsage, BufferUsage indexUsage) {
+    setMesh(mode, std::move(vertices), std::move(indices));
+    vertexUsage_ = vertexUsage;
+    indexUsage_ = indexUsage;
+}
+
 bool RenderComponent::createResource() {
     ++createCount_;
     created_ = !materialPath_.empty() || !materialText_.empty();
@@ -85,6 +92,14 @@ void CameraComponent::createOrthographicProjection(float width, float height, fl
     valid_ = false;
 }
 
+void CameraComponent::createPerspectiveProjection(float fovDegrees, float aspect) {
+    createPerspectiveProjection(fovDegrees, aspect, kDefaultNear, kDefaultFar);
+}
+
+void CameraComponent::createOrthographicProjection(float width, float height) {
+    createOrthographicProjection(width, height, kDefaultNear, kDefaultFar);
+}
+
 void CameraComponent::lookAt(const Vec3& pos, const Vec3& at, const Vec3& up) {
     position_ = pos;
     target_ = at;
@@ -95,12 +110,15 @@ void CameraComponent::lookAt(const Vec3& pos, const Vec3& at, const Vec3& up) {
 
 bool CameraComponent::recalculate() {
     view_ = glm::lookAt(position_, position_ + forward_, up_);
-    float aspect = resolution_.y > 0 ? resolution_.x / resolution_.y : 1.0f;
     switch (projection_) {
-        case Projection::RealCamera:
-            // The device camera's field of view stands in as 60 degrees vertically.
-            proj_ = glm::perspective(glm::radians(60.0f), aspect, near_, far_);
+        case Projection::RealCamera: {
+            // Matched to the screen: at distance 1 one unit covers one pixel of the resolution, so a 2D
+            // widget placed in pixels at z = 0 in front of a camera at z = 1 shows at its pixel size.
+            float w = resolution_.x > 0 ? resolution_.x : 1.0f;
+            float h = resolution_.y > 0 ? resolution_.y : 1.0f;
+            proj_ = glm::frustum(-w / 2 * near_, w / 2 * near_, -h / 2 * near_, h / 2 * near_, near_, far_);
             break;
+        }
         case Projection::Perspective: proj_ = glm::perspective(glm::radians(fov_), aspect_, near_, far_); break;
         case Projection::Orthographic:
             proj_ = glm::ortho(-orthoW_ / 2, orthoW_ / 2, -orthoH_ / 2, orthoH_ / 2, near_, far_);
@@ -129,6 +147,11 @@ bool CameraComponent::isVisible(const Aabb& box) const {
     return false;
 }
 
+RenderTarget* CameraComponent::createRenderTarget() {
+    ownTargets_.push_back(std::make_unique<RenderTarget>(RenderTarget{resolution_}));
+    return ownTargets_.back().get();
+}
+
 void CameraComponent::attachPostEffect(void* effect) {
     if (effect && std::find(postEffects_.begin(), postEffects_.end(), effect) == postEffects_.end())
         postEffects_.push_back(effect);
@@ -136,6 +159,21 @@ void CameraComponent::attachPostEffect(void* effect) {
 
 void CameraComponent::detachPostEffect(void* effect) {
     postEffects_.erase(std::remove(postEffects_.begin(), postEffects_.end(), effect), postEffects_.end());
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void RigidBodyComponent::initialize(CollisionShape shape, float mass) {
+    shape_ = std::move(shape);
+    mass_ = mass;
+    initialized_ = true;
+}
+
+void SpringJointComponent::connect(Entity* other, std::optional<Vec3> anchor) {
+    connected_ = other;
+    anchor_ = anchor;
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // Engine components that nodes attach to entities: transform, render and camera.
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -59,11 +61,29 @@ using ParamValue = std::variant<float, Vec2, Vec3, Vec4, Mat4, std::string>;
 
 enum class RenderMode { Triangles, TriangleStrip, TriangleFan, Points };
 enum class JobType { Synchronous, Asynchronous };
+enum class BufferUsage { Static, Dynamic };
+enum class TextureUsage { Static, Dynamic };
+enum class TextureWrap { Repeat, Clamp, Mirror };
+enum class TextureFilter { Nearest, Linear };
+
+// Property names of a render component.
+namespace render_property {
+inline constexpr const char* kShow = "show";
+inline constexpr const char* kCull = "cull";
+inline constexpr const char* kShadowCaster = "shadow_caster";
+}  // namespace render_property
 
 struct TextureRequest {
     std::string slot;
     std::string path;
     int wrap = 0;
+    TextureUsage usage = TextureUsage::Static;
+    bool autoFormat = true;
+    bool mipmaps = false;
+    TextureWrap wrapS = TextureWrap::Repeat;
+    TextureWrap wrapT = TextureWrap::Repeat;
+    TextureFilter magFilter = TextureFilter::Linear;
+    TextureFilter minFilter = TextureFilter::Linear;
 };
 
 // A drawable: material, mesh streams, parameters by slot, textures by slot and properties.
@@ -77,6 +97,11 @@ public:
     const std::string& materialText() const { return materialText_; }
 
     void setMesh(RenderMode mode, std::vector<float> vertices, std::vector<uint16_t> indices);
+    // The same, with the buffer kinds the streams are uploaded as.
+    void setMesh(RenderMode mode, std::vector<float> vertices, std::vector<uint16_t> indices,
+                 BufferUsage vertexUsage, BufferUsage indexUsage);
+    BufferUsage vertexUsage() const { return vertexUsage_; }
+    BufferUsage indexUsage() const { return indexUsage_; }
     RenderMode renderMode() const { return mode_; }
     const std::vector<float>& vertexStream() const { return vertices_; }
     const std::vector<uint16_t>& indexStream() const { return indices_; }
@@ -112,6 +137,8 @@ private:
     RenderMode mode_ = RenderMode::Triangles;
     std::vector<float> vertices_;
     std::vector<uint16_t> indices_;
+    BufferUsage vertexUsage_ = BufferUsage::Static;
+    BufferUsage indexUsage_ = BufferUsage::Static;
     std::vector<TextureRequest> textures_;
     std::map<std::string, ParamValue> params_;
     std::set<std::string> properties_{"show"};
@@ -126,6 +153,11 @@ private:
 
 enum class Projection { None, RealCamera, Perspective, Orthographic };
 
+// An offscreen target a camera draws into.
+struct RenderTarget {
+    Vec2 size{0.0f};
+};
+
 // A camera: projection, placement, matrices, activation, order and attachments.
 class CameraComponent : public Component {
 public:
@@ -138,6 +170,9 @@ public:
     void createRealCameraProjection(float nearPlane, float farPlane);
     void createPerspectiveProjection(float fovDegrees, float aspect, float nearPlane, float farPlane);
     void createOrthographicProjection(float width, float height, float nearPlane, float farPlane);
+    // The two-argument forms use the engine's default planes.
+    void createPerspectiveProjection(float fovDegrees, float aspect);
+    void createOrthographicProjection(float width, float height);
     void lookAt(const Vec3& pos, const Vec3& at, const Vec3& up);
     void setPosition(const Vec3& p) { position_ = p; }
     void setForward(const Vec3& f) { forward_ = f; }
@@ -166,9 +201,16 @@ public:
     void eraseLayerMask(uint32_t m) { layerMask_ &= ~m; }
     uint32_t layerMask() const { return layerMask_; }
     const Vec2& resolution() const { return resolution_; }
+    float fov() const { return fov_; }
+    float aspect() const { return aspect_; }
+    float orthoWidth() const { return orthoW_; }
+    float orthoHeight() const { return orthoH_; }
 
     void attachRenderTarget(void* target) { renderTarget_ = target; }
     void* renderTarget() const { return renderTarget_; }
+    // A render target of the camera's resolution, owned by the camera.
+    RenderTarget* createRenderTarget();
+    const std::vector<std::unique_ptr<RenderTarget>>& ownTargets() const { return ownTargets_; }
     void attachPostEffect(void* effect);
     void detachPostEffect(void* effect);
     const std::vector<void*>& postEffects() const { return postEffects_; }
@@ -186,6 +228,46 @@ private:
     uint32_t layerMask_ = 1;
     void* renderTarget_ = nullptr;
     std::vector<void*> postEffects_;
+    std::vector<std::unique_ptr<RenderTarget>> ownTargets_;
+};
+
+enum class ShapeKind { None, Box, Sphere, Mesh };
+
+// The collision shape a rigid body is made with; only recorded.
+struct CollisionShape {
+    ShapeKind kind = ShapeKind::None;
+    Vec3 halfExtents{0.0f};
+    float radius = 0;
+    std::vector<float> vertices;
+    std::vector<uint16_t> indices;
+};
+
+// A rigid body: its shape and mass are recorded, nothing is simulated.
+class RigidBodyComponent : public Component {
+public:
+    RigidBodyComponent() : Component(ComponentKind::RigidBody) {}
+    void initialize(CollisionShape shape, float mass);
+    bool initialized() const { return initialized_; }
+    const CollisionShape& shape() const { return shape_; }
+    float mass() const { return mass_; }
+
+private:
+    CollisionShape shape_;
+    float mass_ = 0;
+    bool initialized_ = false;
+};
+
+// A spring joint towards another entity, optionally at an anchor point; only recorded.
+class SpringJointComponent : public Component {
+public:
+    SpringJointComponent() : Component(ComponentKind::SpringJoint) {}
+    void connect(Entity* other, std::optional<Vec3> anchor);
+    Entity* connected() const { return connected_; }
+    const std::optional<Vec3>& anchor() const { return anchor_; }
+
+private:
+    Entity* connected_ = nullptr;
+    std::optional<Vec3> anchor_;
 };
 
 }  // namespace engine

@@ -92,6 +92,10 @@ public:
     }
     size_t entityCount() const { return entities_.size(); }
 
+    // The window's size in pixels; cameras made without a resolution take it.
+    const Vec2& windowSize() const { return windowSize_; }
+    void setWindowSize(const Vec2& size) { windowSize_ = size; }
+
     CameraComponent* activeCamera() const;
     void setMainCamera(CameraComponent* c) { mainCamera_ = c; }
 
@@ -146,6 +150,7 @@ private:
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<std::unique_ptr<Component>> components_;
     CameraComponent* mainCamera_ = nullptr;
+    Vec2 windowSize_{720.0f, 1280.0f};
     double clock_ = 0;
     std::optional<int64_t> wallClock_;
     uint64_t frames_ = 0;

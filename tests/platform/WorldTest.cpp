@@ -1,0 +1,120 @@
+#include "platform/engine/World.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(WorldTest, NewestWorldIsCurrentUntilItGoes) {
+    EXPECT_EQ(World::currentOrNull(), nullptr);
+    World outer;
+    EXPECT_EQ(&World::current(), &outer);
+    {
+        World inner;
+        EXPECT_EQ(&World::current(), &inner);
+    }
+    EXPECT_EQ(&World::current(), &outer);
+}
+
+TEST(WorldTest, StepAdvancesTheClockAndRunsFrameCallbacks) {
+    World w;
+    AgentHandle a = w.newAgent();
+    int runs = 0;
+    w.registerUpdate(
+        a, "Update", [&] { ++runs; }, true);
+    w.registerUpdate(
+        a, "Update", [&] { runs += 10; }, true);  // same handle and name: replaces
+    ASSERT_EQ(w.updateCallbacks().size(), 1u);
+    EXPECT_TRUE(w.updateCallbacks()[0].synchronous);
+    w.step(0.5);
+    w.step(0.25);
+    EXPECT_EQ(runs, 20);
+    EXPECT_DOUBLE_EQ(w.clock(), 0.75);
+    EXPECT_EQ(w.frameCount(), 2u);
+    w.unregisterUpdate(a, "Update");
+    w.step(1);
+    EXPECT_EQ(runs, 20);
+}
+
+TEST(WorldTest, TouchesReachTheTouchCallbacksAtOnce) {
+    World w;
+    AgentHandle a = w.newAgent();
+    std::vector<TouchInfo> seen;
+    w.registerTouch(a, "OnTouch", [&](const TouchInfo& t) { seen.push_back(t); });
+    w.injectTouch({{{0, TouchType::Move, {0.5f, -0.5f}}}});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].points[0].type, TouchType::Move);
+    EXPECT_EQ(seen[0].points[0].position, Vec2(0.5f, -0.5f));
+    w.unregisterTouch(a, "OnTouch");
+    w.injectTouch({});
+    EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST(WorldTest, TimerFiresOncePerAccumulatedInterval) {
+    struct Case {
+        double dt;
+        int steps;
+        int fires;
+    };
+    for (const Case& c :
+         {Case{0.25, 7, 1}, Case{0.25, 8, 2}, Case{0.5, 6, 3}, Case{2.5, 1, 2}, Case{1.0 / 60, 120, 2}}) {
+        World w;
+        int fires = 0;
+        ASSERT_TRUE(w.registerTimer(w.newAgent(), "OnTimeCallback", 1.0, [&] { ++fires; }));
+        for (int i = 0; i < c.steps; ++i) w.step(c.dt);
+        EXPECT_EQ(fires, c.fires) << c.dt << " x " << c.steps;
+    }
+}
+
+TEST(WorldTest, PausedTimersNeitherFireNorAccumulate) {
+    World w;
+    int fires = 0;
+    w.registerTimer(w.newAgent(), "OnTimeCallback", 1.0, [&] { ++fires; });
+    w.step(0.5);
+    w.pauseTimers();
+    w.step(5);
+    EXPECT_EQ(fires, 0);
+    w.resumeTimers();
+    w.step(0.5);
+    EXPECT_EQ(fires, 1);
+}
+
+TEST(WorldTest, TimerRegistrationRulesAndRemovalFromItsOwnCallback) {
+    World w;
+    AgentHandle a = w.newAgent();
+    EXPECT_FALSE(w.registerTimer(a, "T", 0, [] {}));
+    EXPECT_FALSE(w.registerTimer(a, "T", 1, nullptr));
+    int fires = 0;
+    w.registerTimer(a, "T", 1, [&] {
+        ++fires;
+        w.unregisterTimer(a, "T");
+    });
+    w.step(3);
+    EXPECT_EQ(fires, 1);
+    EXPECT_TRUE(w.timers().empty());
+}
+
+TEST(WorldTest, SwitchesAreStored) {
+    World w;
+    w.setActionAccuracy(0.001);
+    w.setDynamicBatching(true);
+    w.abortApplication();
+    w.collectGarbage();
+    EXPECT_DOUBLE_EQ(w.actionAccuracy(), 0.001);
+    EXPECT_TRUE(w.dynamicBatching());
+    EXPECT_TRUE(w.aborted());
+    EXPECT_EQ(w.garbageCollections(), 1);
+}
+
+TEST(WorldTest, LogKeepsLinesByLevel) {
+    World w;
+    w.log().info("a");
+    w.log().warning("b");
+    w.log().error("c");
+    EXPECT_TRUE(w.log().contains("b", LogLevel::Warning));
+    EXPECT_FALSE(w.log().contains("b", LogLevel::Error));
+    EXPECT_EQ(w.log().lines().size(), 3u);
+}
+
+}  // namespace
+}  // namespace engine
