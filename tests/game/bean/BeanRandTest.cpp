@@ -51,7 +51,9 @@ const std::vector<SequenceCase> kSequences = {
     {"negative_seed", -1, {{1, 5, 5, 1046532}, {1, 5, 1, 14325}, {1, 5, 5, 983074}}},
 };
 
-void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BeanRandSequence : public ::testing::TestWithParam<SequenceCase> {};
 

@@ -11,6 +11,9 @@
 
 namespace zarvoroot {
 
+// The largest board has this many rows and this many columns.
+inline constexpr int64_t kMaxBoardSide = 9;
+
 struct BoardPos {
     int64_t row = 0;
     int64_t column = 0;

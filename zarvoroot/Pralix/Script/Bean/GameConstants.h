@@ -192,8 +192,8 @@ enum : int {
     OPTYPE_GAME_END = 4,
     OPTYPE_PK_REFRESH_GAME = 5,
 };
-inline constexpr std::array all = {OPTYPE_START_GAME, OPTYPE_EXIT_GAME, OPTYPE_GAME_MATCH_FINISH,
-                                   OPTYPE_GAME_END, OPTYPE_PK_REFRESH_GAME};
+inline constexpr auto all = std::to_array<int>(
+    {OPTYPE_START_GAME, OPTYPE_EXIT_GAME, OPTYPE_GAME_MATCH_FINISH, OPTYPE_GAME_END, OPTYPE_PK_REFRESH_GAME});
 }  // namespace optype
 
 // Operation code of a whole batch sent to the host.
@@ -212,9 +212,9 @@ enum : int {
     APP_OP_GAME_USER_CLICK = 6,
     APP_OP_GAME_REPORT = 7,
 };
-inline constexpr std::array all = {APP_OP_SOUND_CONTROL, APP_OP_VIBRATION,      APP_OP_GAME_DRAW_FINISH,
-                                   APP_OP_GAME_OVER,     APP_OP_GAME_USER_INFO, APP_OP_GAME_USER_CLICK,
-                                   APP_OP_GAME_REPORT};
+inline constexpr auto all =
+    std::to_array<int>({APP_OP_SOUND_CONTROL, APP_OP_VIBRATION, APP_OP_GAME_DRAW_FINISH, APP_OP_GAME_OVER,
+                        APP_OP_GAME_USER_INFO, APP_OP_GAME_USER_CLICK, APP_OP_GAME_REPORT});
 }  // namespace appop
 
 // Tag of each view-operation record. The plain and the traced drop share GAME_COMMAND_CANDY_DROP.
@@ -260,7 +260,7 @@ enum : int {
     GAME_COMMAND_UPDATE_USER_STEP,
     GAME_COMMAND_UPDATE_USER_TIME,
 };
-inline constexpr std::array all = {
+inline constexpr auto all = std::to_array<int>({
     GAME_COMMAND_BARRIER_BOMB,
     GAME_COMMAND_CANDY_DROP,
     GAME_COMMAND_CHANGE_PROGRESS_BAR,
@@ -300,7 +300,7 @@ inline constexpr std::array all = {
     GAME_COMMAND_UPDATE_USER_SCORE,
     GAME_COMMAND_UPDATE_USER_STEP,
     GAME_COMMAND_UPDATE_USER_TIME,
-};
+});
 }  // namespace gamecommand
 
 // Names of the sounds that the host plays.
@@ -429,17 +429,9 @@ enum : int {
     SHOW_STEP_REWARD_BEFORE_MOVE,
     SHOW_STEP_REWARD_MOVEING,
 };
-inline constexpr std::array all = {SWAP,
-                                   BOMB,
-                                   DROP,
-                                   GEN_CANDY,
-                                   BARRIER_BOMB_LIST,
-                                   SHOW_RAY_ANI,
-                                   RAY_TO_RAY_BOMB_LIST,
-                                   TURN_TABLE_CANDY_LIST,
-                                   STEP_REWARD_CANDY,
-                                   SHOW_STEP_REWARD_BEFORE_MOVE,
-                                   SHOW_STEP_REWARD_MOVEING};
+inline constexpr auto all = std::to_array<int>(
+    {SWAP, BOMB, DROP, GEN_CANDY, BARRIER_BOMB_LIST, SHOW_RAY_ANI, RAY_TO_RAY_BOMB_LIST,
+     TURN_TABLE_CANDY_LIST, STEP_REWARD_CANDY, SHOW_STEP_REWARD_BEFORE_MOVE, SHOW_STEP_REWARD_MOVEING});
 }  // namespace LogicOpType
 
 // Type of a task entry in the win condition's other-task list.
