@@ -53,6 +53,7 @@ std::optional<std::string> FileSystem::read(const std::string& path) const {
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
+    reads_.push_back(path);
     return ss.str();
 }
 
@@ -73,6 +74,36 @@ bool FileSystem::makeDirectory(const std::string& path) {
     auto p = resolve(path);
     std::error_code ec;
     return p && (fs::create_directory(*p, ec) || fs::is_directory(*p, ec));
+}
+
+bool FileSystem::makeDirectory(const std::string& path, std::string& error) {
+    auto p = resolve(path);
+    if (!p) {
+        error = path + ": No such file or directory";
+        return false;
+    }
+    std::error_code ec;
+    if (fs::create_directory(*p, ec)) return true;
+    if (!ec) ec = std::make_error_code(std::errc::file_exists);
+    error = ec.message();
+    return false;
+}
+
+std::optional<FileAttributes> FileSystem::attributes(const std::string& path) const {
+    auto p = resolve(path);
+    std::error_code ec;
+    if (!p) return std::nullopt;
+    auto st = fs::status(*p, ec);
+    if (ec || !fs::exists(st)) return std::nullopt;
+    FileAttributes a;
+    a.mode = fs::is_directory(st) ? "directory" : fs::is_regular_file(st) ? "file" : "other";
+    if (a.mode == "file") a.size = static_cast<int64_t>(fs::file_size(*p, ec));
+    a.modification = timeStamp(path).value_or(0);
+    return a;
+}
+
+size_t FileSystem::readCount(const std::string& path) const {
+    return static_cast<size_t>(std::count(reads_.begin(), reads_.end(), path));
 }
 
 bool FileSystem::rename(const std::string& from, const std::string& to) {

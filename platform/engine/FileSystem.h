@@ -9,6 +9,13 @@
 
 namespace engine {
 
+// What the file system knows of one path.
+struct FileAttributes {
+    std::string mode;  // "file", "directory" or "other"
+    int64_t size = 0;
+    int64_t modification = 0;  // the time stamp
+};
+
 class FileSystem {
 public:
     // Maps a scheme (without the colon) to a folder.
@@ -24,6 +31,10 @@ public:
     std::optional<std::string> read(const std::string& path) const;
     bool write(const std::string& path, const std::string& data);
     bool makeDirectory(const std::string& path);
+    // Creates one directory whose parent exists; on failure gives false and the system's reason.
+    bool makeDirectory(const std::string& path, std::string& error);
+    // Nothing when the path does not exist.
+    std::optional<FileAttributes> attributes(const std::string& path) const;
     bool rename(const std::string& from, const std::string& to);
     bool remove(const std::string& path);
     // Names of the entries of a folder whose names end with `suffix` (empty: all), sorted.
@@ -32,11 +43,15 @@ public:
     // Paths asked for that did not exist, in order.
     const std::vector<std::string>& missing() const { return missing_; }
     void recordMissing(const std::string& path) const { missing_.push_back(path); }
+    // Paths read, in order (successful reads only).
+    const std::vector<std::string>& reads() const { return reads_; }
+    size_t readCount(const std::string& path) const;
 
 private:
     std::map<std::string, std::filesystem::path> mounts_;
     std::map<std::string, int64_t> stamps_;
     mutable std::vector<std::string> missing_;
+    mutable std::vector<std::string> reads_;
 };
 
 }  // namespace engine
