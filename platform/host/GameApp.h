@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/host/SoundService.h"
+
 namespace host {
 
 // The `Logic` group every host bridge offers.
@@ -68,9 +70,13 @@ public:
     // Runs after each call is recorded; may call back into the bundle.
     std::function<void(const HostCall&)> onCall;
 
+    // The host's native sound class.
+    SoundService& sound() { return sound_; }
+
 private:
     void record(HostCall c);
     std::vector<HostCall> calls_;
+    SoundService sound_;
 };
 
 }  // namespace host
