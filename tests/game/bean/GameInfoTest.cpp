@@ -1,0 +1,363 @@
+#include "zarvoroot/Pralix/Script/Bean/GameInfo.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+
+using namespace zarvoroot;
+namespace gc = zarvoroot::GameConstants;
+
+namespace {
+
+// The start message that the simulated host sends.
+const char* kCannedStart = R"({
+  "operationtype": 1,
+  "operationinfo": [{
+    "randseed": 3, "vstype": 2, "level": 1, "candynumber": 5, "boardrow": 9, "boardcolumn": 9,
+    "candylist": [
+      {"row": 1, "column": 1, "type": 0, "subtype": 5}, {"row": 1, "column": 2, "type": 0, "subtype": 5},
+      {"row": 1, "column": 3, "type": 4, "subtype": 1}, {"row": 6, "column": 4, "type": 3, "subtype": 3},
+      {"row": 5, "column": 3, "type": 3, "subtype": 1}, {"row": 2, "column": 5, "type": 2, "subtype": 4},
+      {"row": 3, "column": 5, "type": 3, "subtype": 4}, {"row": 9, "column": 4, "type": 3, "subtype": 1},
+      {"row": 1, "column": 8, "type": 2, "subtype": 1}],
+    "board": [],
+    "obstacle": [{"row": 9, "column": 9, "type": 1}],
+    "wincondition": {"time": 120, "step": 6, "score": 2000, "collect": [], "obstacle": []},
+    "playerlist": [
+      {"uid": "10001", "name": "Aria", "avatar": "LocalAvatar-ver.1-3", "gender": 0},
+      {"uid": "10002", "name": "Bram", "avatar": "LocalAvatar-ver.1-1", "gender": 1}]
+  }]
+})";
+
+GameInfo level(const char* text) {
+    auto j = json::parse(text);
+    EXPECT_TRUE(j.has_value()) << text;
+    return GameInfo::fromLevel(j ? *j : Json());
+}
+
+}  // namespace
+
+TEST(GameInfo, CannedStartMessageDecodes) {
+    engine::World world;
+    auto message = json::parse(kCannedStart);
+    ASSERT_TRUE(message);
+    auto info = GameInfo::fromTable((*message)[gc::jsonkey::JSON_KEY_OPERATION_INFO]);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->vs_type, gc::vstype::GAME_VS_ONLINE);
+    EXPECT_EQ(info->row, 9);
+    EXPECT_EQ(info->column, 9);
+    EXPECT_TRUE(info->board.empty());
+    EXPECT_EQ(info->randseed, 3);
+    ASSERT_TRUE(info->winCondition);
+    EXPECT_EQ(info->winCondition->time, 120);
+    EXPECT_EQ(info->winCondition->step, 6);
+    EXPECT_EQ(info->winCondition->score, 2000);
+    EXPECT_EQ(info->winCondition->barScore, 0);
+    EXPECT_TRUE(info->winCondition->collect.empty());
+    EXPECT_TRUE(info->winCondition->obstacle.empty());
+    EXPECT_TRUE(info->winCondition->otherTask.empty());
+    EXPECT_EQ(info->candyNumber, 5);
+    ASSERT_EQ(info->obstacleInfo.size(), 1u);
+    EXPECT_EQ(info->obstacleInfo[0].row, 9);
+    EXPECT_EQ(info->obstacleInfo[0].column, 9);
+    EXPECT_EQ(info->obstacleInfo[0].type, gc::BarrierType::ROPE);
+
+    ASSERT_TRUE(info->candyList);
+    const int64_t candies[9][4] = {{1, 1, 0, 5}, {1, 2, 0, 5}, {1, 3, 4, 1}, {6, 4, 3, 3}, {5, 3, 3, 1},
+                                   {2, 5, 2, 4}, {3, 5, 3, 4}, {9, 4, 3, 1}, {1, 8, 2, 1}};
+    ASSERT_EQ(info->candyList->size(), 9u);
+    for (size_t i = 0; i < 9; ++i) {
+        const LevelCandy& c = (*info->candyList)[i];
+        EXPECT_EQ(c.row, candies[i][0]) << i;
+        EXPECT_EQ(c.column, candies[i][1]) << i;
+        EXPECT_EQ(c.type, candies[i][2]) << i;
+        EXPECT_EQ(c.subtype, candies[i][3]) << i;
+    }
+
+    EXPECT_FALSE(info->autoTest);
+    EXPECT_EQ(info->level, 1);
+    EXPECT_EQ(info->gameId, Json(0));
+    ASSERT_EQ(info->playerList.size(), 2u);
+    EXPECT_EQ(info->playerList[0].uid, "10001");
+    EXPECT_EQ(info->playerList[0].name, "Aria");
+    EXPECT_EQ(info->playerList[0].avatar, "LocalAvatar-ver.1-3");
+    EXPECT_EQ(info->playerList[0].gender, 0);
+    EXPECT_EQ(info->playerList[1].uid, "10002");
+    EXPECT_EQ(info->playerList[1].avatar, "LocalAvatar-ver.1-1");
+    EXPECT_EQ(info->playerList[1].gender, 1);
+    EXPECT_TRUE(info->outputList.empty());
+    EXPECT_EQ(info->roomId, "");
+    EXPECT_FALSE(info->uid);
+    EXPECT_FALSE(info->showguide);
+    EXPECT_FALSE(info->lan);
+    EXPECT_FALSE(info->isLocalGameId);
+    EXPECT_FALSE(info->grassList);
+    EXPECT_TRUE(info->turntables.empty());
+    EXPECT_FALSE(info->boxList);
+    EXPECT_FALSE(info->unplayableReason());
+    EXPECT_TRUE(world.log().lines().empty());
+}
+
+TEST(GameInfo, OnlySeedGivesEveryDefault) {
+    GameInfo info = level(R"({"randseed": 77})");
+    EXPECT_EQ(info.vs_type, gc::vstype::GAME_VS_LOCAL);
+    EXPECT_EQ(info.row, 8);
+    EXPECT_EQ(info.column, 8);
+    EXPECT_TRUE(info.board.empty());
+    EXPECT_EQ(info.randseed, 77);
+    EXPECT_FALSE(info.winCondition);
+    EXPECT_EQ(info.candyNumber, 5);
+    EXPECT_TRUE(info.obstacleInfo.empty());
+    EXPECT_FALSE(info.candyList);
+    EXPECT_FALSE(info.autoTest);
+    EXPECT_EQ(info.level, 0);
+    EXPECT_EQ(info.gameId, Json(0));
+    EXPECT_TRUE(info.playerList.empty());
+    EXPECT_TRUE(info.outputList.empty());
+    EXPECT_EQ(info.roomId, "");
+    EXPECT_FALSE(info.uid);
+    EXPECT_FALSE(info.showguide);
+    EXPECT_FALSE(info.lan);
+    EXPECT_FALSE(info.isLocalGameId);
+    EXPECT_FALSE(info.grassList);
+    EXPECT_TRUE(info.turntables.empty());
+    EXPECT_FALSE(info.boxList);
+    EXPECT_FALSE(info.unplayableReason());
+}
+
+TEST(GameInfo, EveryOpenKeyIsRead) {
+    GameInfo info = level(R"({
+      "outputlist": [{"row": 1, "column": 2}], "roomid": "r-9", "uid": "10001", "showguide": 1, "lan": "hi",
+      "islocalgameid": true, "grasslist": [{"row": 4, "column": 4}], "turntable": [{"row": 2, "column": 3, "type": 1}],
+      "boxlist": [{"pos": {"row": 5, "column": 6}, "row": 2, "column": 3}], "autotest": true, "gameid": "900123",
+      "board": [{"row": 3, "column": 3, "type": 3}],
+      "wincondition": {"barscore": 5000, "starscorelv1": 500, "starscorelv2": 1000, "starscorelv3": 3000,
+        "othertask": [{"type": 1, "number": 10}, {"type": 2}],
+        "collect": [{"type": 7, "number": 2}], "obstacle": [{"type": 2, "number": 5}]}})");
+    ASSERT_EQ(info.outputList.size(), 1u);
+    EXPECT_EQ(info.outputList[0].column, 2);
+    EXPECT_EQ(info.roomId, "r-9");
+    EXPECT_EQ(info.uid, "10001");
+    EXPECT_EQ(info.showguide, 1.0);
+    EXPECT_EQ(info.lan, "hi");
+    EXPECT_TRUE(info.isLocalGameId);
+    ASSERT_TRUE(info.grassList);
+    EXPECT_EQ((*info.grassList)[0].row, 4);
+    ASSERT_EQ(info.turntables.size(), 1u);
+    EXPECT_EQ(info.turntables[0].type, gc::turntabletype::CLOCKWISE);
+    ASSERT_TRUE(info.boxList);
+    const LevelBox& box = (*info.boxList)[0];
+    ASSERT_TRUE(box.pos);
+    EXPECT_EQ(box.pos->row, 5);
+    EXPECT_EQ(box.pos->column, 6);
+    EXPECT_EQ(box.row, 2);
+    EXPECT_EQ(box.column, 3);
+    EXPECT_TRUE(info.autoTest);
+    EXPECT_EQ(info.gameId, Json("900123"));
+    EXPECT_EQ(info.board[0].type, gc::gridtype::SOLID_NONE);
+
+    ASSERT_TRUE(info.winCondition);
+    const LevelWinCondition& w = *info.winCondition;
+    EXPECT_EQ(w.time, 0);
+    EXPECT_EQ(w.step, 0);
+    EXPECT_EQ(w.score, 0);
+    EXPECT_EQ(w.barScore, 5000);
+    EXPECT_EQ(w.starScoreLv1, 500);
+    EXPECT_EQ(w.starScoreLv2, 1000);
+    EXPECT_EQ(w.starScoreLv3, 3000);
+    ASSERT_EQ(w.otherTask.size(), 2u);
+    EXPECT_EQ(w.otherTask[0].type, gc::OtherTaskType::Grass);
+    EXPECT_EQ(w.otherTask[0].number, 10);
+    EXPECT_EQ(w.otherTask[1].type, gc::OtherTaskType::Box);
+    EXPECT_EQ(w.otherTask[1].number, 0);
+    ASSERT_EQ(w.collect.size(), 1u);
+    EXPECT_EQ(w.collect[0].type, 7);
+    EXPECT_EQ(w.collect[0].number, 2);
+    ASSERT_EQ(w.obstacle.size(), 1u);
+    EXPECT_EQ(w.obstacle[0].number, 5);
+}
+
+TEST(GameInfo, PresentFalseOrZeroIsKept) {
+    GameInfo info = level(R"({"autotest": false, "showguide": 0, "level": 0, "lan": "id"})");
+    EXPECT_FALSE(info.autoTest);
+    ASSERT_TRUE(info.showguide);
+    EXPECT_EQ(*info.showguide, 0.0);
+    EXPECT_FALSE(info.wantsGuide());
+}
+
+TEST(GameInfo, VersusType) {
+    EXPECT_EQ(level(R"({"vstype": 2})").vs_type, gc::vstype::GAME_VS_ONLINE);
+    EXPECT_EQ(level(R"({"vstype": 1})").vs_type, gc::vstype::GAME_VS_LOCAL);
+    EXPECT_EQ(level(R"({})").vs_type, gc::vstype::GAME_VS_LOCAL);
+}
+
+TEST(GameInfo, GuideNeedsFlagAndLanguage) {
+    struct Case {
+        const char* text;
+        bool guide;
+    };
+    const Case cases[] = {
+        {R"({"vstype": 2, "showguide": 1})", false},
+        {R"({"vstype": 2, "showguide": 1, "lan": "en"})", true},
+        {R"({"vstype": 2, "showguide": 2, "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": 0, "lan": "id"})", false},
+        {R"({"vstype": 2, "lan": "id"})", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(level(c.text).wantsGuide(), c.guide) << c.text;
+}
+
+TEST(GameInfo, WinConditionLimitsDefaultToNone) {
+    GameInfo info = level(R"({"wincondition": {"score": 100}})");
+    ASSERT_TRUE(info.winCondition);
+    EXPECT_EQ(info.winCondition->time, 0);
+    EXPECT_EQ(info.winCondition->step, 0);
+    EXPECT_EQ(info.winCondition->score, 100);
+}
+
+TEST(GameInfo, WrongKindsReadAsMissingAndAreLogged) {
+    struct Case {
+        const char* text;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"vstype": "2"})", "vstype"},
+        {R"({"boardrow": "9"})", "boardrow"},
+        {R"({"boardcolumn": [9]})", "boardcolumn"},
+        {R"({"board": {"row": 1}})", "board"},
+        {R"({"randseed": "3"})", "randseed"},
+        {R"({"wincondition": [1]})", "wincondition"},
+        {R"({"candynumber": true})", "candynumber"},
+        {R"({"obstacle": 4})", "obstacle"},
+        {R"({"candylist": "none"})", "candylist"},
+        {R"({"autotest": 1})", "autotest"},
+        {R"({"level": {}})", "level"},
+        {R"({"gameid": [7]})", "gameid"},
+        {R"({"playerlist": {}})", "playerlist"},
+        {R"({"outputlist": 1})", "outputlist"},
+        {R"({"roomid": 42})", "roomid"},
+        {R"({"uid": 10001})", "uid"},
+        {R"({"showguide": "1"})", "showguide"},
+        {R"({"lan": 1})", "lan"},
+        {R"({"islocalgameid": "yes"})", "islocalgameid"},
+        {R"({"grasslist": {}})", "grasslist"},
+        {R"({"turntable": "x"})", "turntable"},
+        {R"({"boxlist": 2})", "boxlist"},
+    };
+    const GameInfo defaults = level("{}");
+    for (const Case& c : cases) {
+        engine::World world;
+        GameInfo info = level(c.text);
+        EXPECT_TRUE(world.log().contains(std::string("json value of wrong kind for key: ") + c.key,
+                                         engine::LogLevel::Warning))
+            << c.text;
+        EXPECT_EQ(info.vs_type, defaults.vs_type) << c.text;
+        EXPECT_EQ(info.row, defaults.row) << c.text;
+        EXPECT_EQ(info.column, defaults.column) << c.text;
+        EXPECT_TRUE(info.board.empty()) << c.text;
+        EXPECT_EQ(info.randseed, 0) << c.text;
+        EXPECT_FALSE(info.winCondition) << c.text;
+        EXPECT_EQ(info.candyNumber, 5) << c.text;
+        EXPECT_TRUE(info.obstacleInfo.empty()) << c.text;
+        EXPECT_FALSE(info.candyList) << c.text;
+        EXPECT_FALSE(info.autoTest) << c.text;
+        EXPECT_EQ(info.level, 0) << c.text;
+        EXPECT_EQ(info.gameId, Json(0)) << c.text;
+        EXPECT_TRUE(info.playerList.empty()) << c.text;
+        EXPECT_TRUE(info.outputList.empty()) << c.text;
+        EXPECT_EQ(info.roomId, "") << c.text;
+        EXPECT_FALSE(info.uid) << c.text;
+        EXPECT_FALSE(info.showguide) << c.text;
+        EXPECT_FALSE(info.lan) << c.text;
+        EXPECT_FALSE(info.isLocalGameId) << c.text;
+        EXPECT_FALSE(info.grassList) << c.text;
+        EXPECT_TRUE(info.turntables.empty()) << c.text;
+        EXPECT_FALSE(info.boxList) << c.text;
+    }
+}
+
+TEST(GameInfo, NullReadsAsAbsentWithoutWarning) {
+    engine::World world;
+    GameInfo info = level(R"({"boardrow": null, "wincondition": null, "uid": null, "candylist": null})");
+    EXPECT_EQ(info.row, 8);
+    EXPECT_FALSE(info.winCondition);
+    EXPECT_FALSE(info.uid);
+    EXPECT_FALSE(info.candyList);
+    EXPECT_TRUE(world.log().lines().empty());
+}
+
+TEST(GameInfo, BadEntriesInsideListsAreSkipped) {
+    engine::World world;
+    GameInfo info = level(R"({
+      "obstacle": [1, {"row": 2, "column": 2, "type": "rope"}, {"row": 3, "column": 3, "type": 2}],
+      "candylist": [[], {"row": 1}],
+      "playerlist": ["me", {"uid": "7", "gender": "f"}],
+      "wincondition": {"time": "60", "collect": [{"type": 7}, {"number": 2}, {"type": 8, "number": 1}],
+                       "othertask": [{"number": 3}, {"type": 1, "number": "x"}],
+                       "obstacle": {"type": 1}}})");
+    ASSERT_EQ(info.obstacleInfo.size(), 2u);
+    EXPECT_FALSE(info.obstacleInfo[0].type);
+    EXPECT_EQ(info.obstacleInfo[1].type, 2);
+    ASSERT_TRUE(info.candyList);
+    ASSERT_EQ(info.candyList->size(), 1u);
+    EXPECT_EQ((*info.candyList)[0].row, 1);
+    EXPECT_FALSE((*info.candyList)[0].type);
+    ASSERT_EQ(info.playerList.size(), 1u);
+    EXPECT_EQ(info.playerList[0].uid, "7");
+    EXPECT_FALSE(info.playerList[0].gender);
+    EXPECT_FALSE(info.playerList[0].name);
+    ASSERT_TRUE(info.winCondition);
+    EXPECT_EQ(info.winCondition->time, 0);
+    ASSERT_EQ(info.winCondition->collect.size(), 1u);
+    EXPECT_EQ(info.winCondition->collect[0].type, 8);
+    ASSERT_EQ(info.winCondition->otherTask.size(), 1u);
+    EXPECT_EQ(info.winCondition->otherTask[0].number, 0);
+    EXPECT_TRUE(info.winCondition->obstacle.empty());
+    EXPECT_TRUE(world.log().contains("is skipped", engine::LogLevel::Warning));
+}
+
+TEST(GameInfo, FromTableNeedsAnArrayWithALevelObject) {
+    const char* cases[] = {R"(null)", R"({"randseed": 3})", R"([])", R"([3])", R"(["level"])"};
+    for (const char* text : cases) {
+        engine::World world;
+        auto j = json::parse(text);
+        ASSERT_TRUE(j) << text;
+        EXPECT_FALSE(GameInfo::fromTable(*j)) << text;
+        EXPECT_TRUE(world.log().contains("GameInfo.fromTable", engine::LogLevel::Error)) << text;
+    }
+    auto ok = json::parse(R"([{"randseed": 9}, {"randseed": 1}])");
+    ASSERT_TRUE(ok);
+    auto info = GameInfo::fromTable(*ok);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->randseed, 9);
+}
+
+TEST(GameInfo, PlayableLevels) {
+    struct Case {
+        const char* text;
+        bool playable;
+    };
+    const Case cases[] = {
+        {R"({})", true},
+        {R"({"boardrow": 1, "boardcolumn": 1, "candynumber": 3})", true},
+        {R"({"boardrow": 9, "boardcolumn": 9, "candynumber": 6})", true},
+        {R"({"boardrow": 0})", false},
+        {R"({"boardrow": 10})", false},
+        {R"({"boardcolumn": -3})", false},
+        {R"({"boardrow": 4000000000000})", false},
+        {R"({"candynumber": 2})", false},
+        {R"({"candynumber": 7})", false},
+        {R"({"candynumber": -1})", false},
+    };
+    for (const Case& c : cases) {
+        GameInfo info = level(c.text);
+        EXPECT_EQ(!info.unplayableReason().has_value(), c.playable) << c.text;
+    }
+    EXPECT_EQ(level(R"({"boardrow": 4000000000000})").row, 4000000000000) << "kept as it came";
+}
+
+TEST(GameInfo, RealsAreCutToWholeNumbers) {
+    GameInfo info = level(R"({"boardrow": 7.0, "randseed": 12.9, "showguide": 0.5, "lan": "en"})");
+    EXPECT_EQ(info.row, 7);
+    EXPECT_EQ(info.randseed, 12);
+    EXPECT_TRUE(info.wantsGuide());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Readers for the host's level objects: a value that is absent or null reads as nothing, and so does a
+// value of the wrong kind, which is also logged as a warning naming its key.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "zarvoroot/common/script/Json.h"
+
+namespace zarvoroot::levelJson {
+
+// A whole number; a real is cut to its whole part.
+std::optional<int64_t> optInt(const Json& j, std::string_view key);
+std::optional<double> optNumber(const Json& j, std::string_view key);
+std::optional<bool> optBool(const Json& j, std::string_view key);
+std::optional<std::string> optString(const Json& j, std::string_view key);
+// The array or object under the key, or nullptr.
+const Json* optArray(const Json& j, std::string_view key);
+const Json* optObject(const Json& j, std::string_view key);
+
+}  // namespace zarvoroot::levelJson
