@@ -1,0 +1,15 @@
+#pragma once
+// The framework's process-wide handles. Each is set by its owner and cleared when the owner goes;
+// tests may point them at their own objects.
+
+namespace zarvoroot {
+
+// The main object that the engine and the host call.
+class ZarvoMain;
+// The touch dispatcher of the screen widgets; defined with the widgets.
+class BaseTouchEvent;
+
+inline ZarvoMain* g_callbackhandle = nullptr;
+inline BaseTouchEvent* g_touchEventManage_interface = nullptr;
+
+}  // namespace zarvoroot
