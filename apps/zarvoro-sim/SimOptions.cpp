@@ -1,0 +1,99 @@
+#include "apps/zarvoro-sim/SimOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace zarvoro_sim {
+
+namespace {
+
+bool wholeNumber(const std::string& s, int64_t& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+bool realNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(s.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: zarvoro-sim [--frames N] [--dt SECONDS] [--size WxH] [--profile android|windows] "
+           "[--debug] "
+           "[--script FILE]";
+}
+
+std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    SimOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--debug") {
+            o.debug = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, o.frames) || o.frames < 0) {
+                error = "--frames needs a whole number of at least 0, not " + v;
+                return std::nullopt;
+            }
+        } else if (a == "--dt") {
+            if (!value(v)) return std::nullopt;
+            if (!realNumber(v, o.dt) || o.dt <= 0) {
+                error = "--dt needs a number of seconds above 0, not " + v;
+                return std::nullopt;
+            }
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            auto x = v.find('x');
+            int64_t w = 0, h = 0;
+            if (x == std::string::npos || !wholeNumber(v.substr(0, x), w) ||
+                !wholeNumber(v.substr(x + 1), h) || w <= 0 || h <= 0 || w > 100000 || h > 100000) {
+                error = "--size needs WIDTHxHEIGHT in pixels, not " + v;
+                return std::nullopt;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (a == "--profile") {
+            if (!value(v)) return std::nullopt;
+            if (v == "android")
+                o.profile = engine::Platform::Android;
+            else if (v == "windows")
+                o.profile = engine::Platform::Windows;
+            else {
+                error = "--profile is android or windows, not " + v;
+                return std::nullopt;
+            }
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace zarvoro_sim

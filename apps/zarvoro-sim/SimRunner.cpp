@@ -1,0 +1,95 @@
+#include "apps/zarvoro-sim/SimRunner.h"
+
+#include <algorithm>
+
+#include "apps/zarvoro-sim/StubLogicController.h"
+#include "apps/zarvoro-sim/StubRenderController.h"
+#include "zarvoroot/common/script/Json.h"
+#include "zarvoroot/common/script/base/FakeGameApp.h"
+#include "zarvoroot/common/script/base/baseConstants.h"
+#include "zarvoroot/common/script/utility.h"
+
+namespace zarvoro_sim {
+
+void SimRunner::installStubControllers(zarvoroot::ZarvoMain& main) {
+    zarvoroot::baseConstants().is_debug = false;
+    main.logicControllerCreator = [] { return std::make_shared<StubLogicController>(); };
+    auto render = std::make_shared<StubRenderController>();
+    main.renderControllerCreator = [render] { return render; };
+}
+
+SimRunner::SimRunner(SimOptions options, std::vector<SimEvent> events, std::ostream& out, Entry entry,
+                     bool echoLog)
+    : options_(std::move(options)), events_(std::move(events)), out_(out), entry_(std::move(entry)) {
+    world_.log().setEcho(echoLog);
+    world_.setPlatform(options_.profile);
+    world_.setWindowSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    if (options_.profile == engine::Platform::Android) {
+        world_.setHost(&host_);
+        host_.onCall = [this](const host::HostCall& c) { print(c); };
+    } else {
+        zarvoroot::FakeGameApp::setObserver([this](const host::HostCall& c) { print(c); });
+    }
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const SimEvent& a, const SimEvent& b) { return a.at < b.at; });
+}
+
+SimRunner::~SimRunner() {
+    main_.reset();
+    zarvoroot::FakeGameApp::setObserver(nullptr);
+    host_.onCall = nullptr;
+}
+
+void SimRunner::print(const host::HostCall& call) {
+    out_ << zarvoroot::json::dump(call.toJson()) << '\n';
+    out_.flush();
+}
+
+engine::TouchInfo SimRunner::windowTouch(int type, double x, double y, int width, int height) {
+    engine::TouchPoint p;
+    p.id = 0;
+    p.type = static_cast<engine::TouchType>(type);
+    p.position = {static_cast<float>(x / width * 2 - 1), static_cast<float>(1 - y / height * 2)};
+    return {{p}};
+}
+
+void SimRunner::deliver(const SimEvent& e) {
+    switch (e.kind) {
+        case SimEvent::Kind::OnData:
+            main_->OnData(e.text);
+            break;
+        case SimEvent::Kind::TaskFinish:
+            main_->onAppTaskFinish(e.opid, e.ok, e.result);
+            break;
+        case SimEvent::Kind::Touch:
+            world_.injectTouch(windowTouch(e.touchType, e.x, e.y, options_.width, options_.height));
+            break;
+        case SimEvent::Kind::Pause:
+            main_->OnPause();
+            break;
+        case SimEvent::Kind::Resume:
+            main_->OnResume();
+            break;
+    }
+}
+
+void SimRunner::run() {
+    main_ = std::make_unique<zarvoroot::ZarvoMain>();
+    if (entry_) entry_(*main_);
+    if (options_.debug) zarvoroot::baseConstants().is_debug = true;
+
+    main_->Initialize();
+    main_->OnResizeView(0, 0, options_.width, options_.height);
+
+    size_t next = 0;
+    for (int64_t frame = 1; frame <= options_.frames; ++frame) {
+        while (next < events_.size() && events_[next].at <= frame) deliver(events_[next++]);
+        world_.step(options_.dt);
+    }
+    for (; next < events_.size(); ++next)
+        zarvoroot::WARNING("script event at frame " + std::to_string(events_[next].at) +
+                           " not reached: the run has " + std::to_string(options_.frames) + " frames");
+    main_->Abort();
+}
+
+}  // namespace zarvoro_sim

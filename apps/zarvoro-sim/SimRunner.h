@@ -1,0 +1,53 @@
+#pragma once
+// The runner's engine and host around the bundle: boots the main object through an entry step, calls
+// Initialize and OnResizeView(0, 0, W, H), steps frames with the events of the script, and prints every
+// call the bundle makes on the host as one JSON object per line. Engine log lines go to standard error.
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "apps/zarvoro-sim/SimOptions.h"
+#include "apps/zarvoro-sim/SimScript.h"
+#include "platform/engine/World.h"
+#include "platform/host/GameApp.h"
+#include "zarvoroot/common/script/base/ZarvoMain.h"
+
+namespace zarvoro_sim {
+
+class SimRunner {
+  public:
+    // Installs a game's controllers in the main object, as a game's entry module does.
+    using Entry = std::function<void(zarvoroot::ZarvoMain&)>;
+    // Until the game's controllers exist: the stub pair that logs what reaches it.
+    static void installStubControllers(zarvoroot::ZarvoMain& main);
+
+    SimRunner(SimOptions options, std::vector<SimEvent> events, std::ostream& out,
+              Entry entry = installStubControllers, bool echoLog = true);
+    ~SimRunner();
+    SimRunner(const SimRunner&) = delete;
+    SimRunner& operator=(const SimRunner&) = delete;
+
+    void run();
+
+    engine::World& world() { return world_; }
+    host::GameApp& host() { return host_; }
+    zarvoroot::ZarvoMain* main() const { return main_.get(); }
+
+    // A touch given in window pixels from the top-left, in the engine's form: -1..1 from the centre, y up.
+    static engine::TouchInfo windowTouch(int type, double x, double y, int width, int height);
+
+  private:
+    void print(const host::HostCall& call);
+    void deliver(const SimEvent& e);
+
+    SimOptions options_;
+    std::vector<SimEvent> events_;
+    std::ostream& out_;
+    Entry entry_;
+    engine::World world_;
+    host::GameApp host_;
+    std::unique_ptr<zarvoroot::ZarvoMain> main_;
+};
+
+}  // namespace zarvoro_sim

@@ -1,0 +1,105 @@
+#include "apps/zarvoro-sim/SimScript.h"
+
+#include <sstream>
+
+#include "zarvoroot/common/script/Json.h"
+
+namespace zarvoro_sim {
+
+namespace {
+
+using zarvoroot::Json;
+
+// A text stays as it is; any other JSON value goes as its JSON text.
+std::string asText(const Json& v) {
+    return v.is_string() ? v.get<std::string>() : zarvoroot::json::dump(v);
+}
+
+bool wholeValue(const Json& v, int64_t& out) {
+    if (v.is_number_integer()) {
+        out = v.get<int64_t>();
+        return true;
+    }
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (d == static_cast<double>(static_cast<int64_t>(d))) {
+            out = static_cast<int64_t>(d);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<SimEvent> parseEvent(const Json& j, std::string& why) {
+    SimEvent e;
+    if (!j.is_object()) {
+        why = "not a JSON object";
+        return std::nullopt;
+    }
+    auto at = j.find("at");
+    if (at == j.end() || !wholeValue(*at, e.at) || e.at < 0) {
+        why = "\"at\" must be a frame number of at least 0";
+        return std::nullopt;
+    }
+    if (j.size() != 2) {
+        why = "exactly one event besides \"at\" is expected";
+        return std::nullopt;
+    }
+    if (auto v = j.find("OnData"); v != j.end()) {
+        e.kind = SimEvent::Kind::OnData;
+        e.text = asText(*v);
+    } else if (auto v = j.find("taskFinish"); v != j.end()) {
+        e.kind = SimEvent::Kind::TaskFinish;
+        if (!v->is_array() || v->size() < 2 || v->size() > 3 || !wholeValue((*v)[0], e.opid) ||
+            !(*v)[1].is_boolean()) {
+            why = "\"taskFinish\" is [OPID, OK, TEXT]";
+            return std::nullopt;
+        }
+        e.ok = (*v)[1].get<bool>();
+        if (v->size() == 3 && !(*v)[2].is_null()) e.result = asText((*v)[2]);
+    } else if (auto v = j.find("touch"); v != j.end()) {
+        e.kind = SimEvent::Kind::Touch;
+        int64_t type = 0;
+        if (!v->is_array() || v->size() != 3 || !wholeValue((*v)[0], type) || type < 0 || type > 2 ||
+            !(*v)[1].is_number() || !(*v)[2].is_number()) {
+            why = "\"touch\" is [TYPE (0 press, 1 move, 2 release), X, Y]";
+            return std::nullopt;
+        }
+        e.touchType = static_cast<int>(type);
+        e.x = (*v)[1].get<double>();
+        e.y = (*v)[2].get<double>();
+    } else if (auto v = j.find("pause"); v != j.end() && v->is_boolean() && v->get<bool>()) {
+        e.kind = SimEvent::Kind::Pause;
+    } else if (auto v = j.find("resume"); v != j.end() && v->is_boolean() && v->get<bool>()) {
+        e.kind = SimEvent::Kind::Resume;
+    } else {
+        why = "unknown event; expected OnData, taskFinish, touch, pause:true or resume:true";
+        return std::nullopt;
+    }
+    return e;
+}
+
+}  // namespace
+
+std::optional<std::vector<SimEvent>> parseScript(const std::string& text, std::string& error) {
+    std::vector<SimEvent> events;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        Json j = Json::parse(line, nullptr, false);
+        std::string why = "not JSON";
+        std::optional<SimEvent> e;
+        if (!j.is_discarded()) e = parseEvent(j, why);
+        if (!e) {
+            error = "script line " + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        }
+        events.push_back(*e);
+    }
+    return events;
+}
+
+}  // namespace zarvoro_sim

@@ -1,0 +1,26 @@
+#pragma once
+// The runner's event script: one JSON object per line, each naming the frame it comes before ("at")
+// and one host or engine event.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarvoro_sim {
+
+struct SimEvent {
+    enum class Kind { OnData, TaskFinish, Touch, Pause, Resume };
+    int64_t at = 0;  // delivered just before this frame is stepped; frames count from 1
+    Kind kind = Kind::OnData;
+    std::string text;                   // OnData: the host's text
+    int64_t opid = 0;                   // TaskFinish
+    bool ok = false;                    // TaskFinish
+    std::optional<std::string> result;  // TaskFinish: the result text, absent for null
+    int touchType = 0;                  // Touch: 0 press, 1 move, 2 release
+    double x = 0, y = 0;                // Touch: window pixels from the top-left
+};
+
+// The events in file order, or nothing with `error` naming the first bad line.
+std::optional<std::vector<SimEvent>> parseScript(const std::string& text, std::string& error);
+
+}  // namespace zarvoro_sim
