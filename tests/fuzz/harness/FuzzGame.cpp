@@ -1,0 +1,126 @@
+#include "tests/fuzz/harness/FuzzGame.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "apps/zarvoro-sim/SimRunner.h"
+#include "tests/fuzz/harness/FuzzScript.h"
+#include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
+#include "zarvoroot/common/script/Json.h"
+#include "zarvoroot/common/script/base/FakeGameApp.h"
+#include "zarvoroot/common/script/base/FrameGlobals.h"
+#include "zarvoroot/common/script/base/baseConstants.h"
+#include "zarvoroot/common/script/zarvodebug.h"
+
+namespace zarvoro_fuzz {
+
+// ---- The game's entry --------------------------------------------------------------------------
+// Until the game's entry module exists (zarvoroot/Pralix/Script/main/), the runner's stub controller
+// pair stands in. Once it lands, call its install step here instead; every game target follows.
+void installGame(zarvoroot::ZarvoMain& main) {
+    zarvoro_sim::SimRunner::installStubControllers(main);
+}
+// -------------------------------------------------------------------------------------------------
+
+void fail(const std::string& what) {
+    std::fprintf(stderr, "zarvoro fuzz check failed: %s\n", what.c_str());
+    std::abort();
+}
+
+FuzzGame::FuzzGame() {
+    zarvoroot::resetBaseConstants();
+    zarvoroot::zarvodebug::reset();
+    world_.setPlatform(engine::Platform::Android);
+    world_.setHost(&host_);
+    world_.setWindowSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
+    world_.setWallClock(1700000000);
+    main_ = std::make_unique<zarvoroot::ZarvoMain>();
+    installGame(*main_);
+    if (std::getenv("ZARVORO_FUZZ_DEBUG")) zarvoroot::baseConstants().is_debug = true;
+    if (!main_->Initialize()) fail("Initialize returned false");
+    main_->OnResizeView(0, 0, kWidth, kHeight);
+    main_->OnResume();
+    frames(1);
+}
+
+FuzzGame::~FuzzGame() {
+    main_->Abort();
+    main_.reset();
+    zarvoroot::resetBaseConstants();
+}
+
+void FuzzGame::checkFrame(uint64_t framesBefore) const {
+    if (world_.frameCount() != framesBefore + 1) fail("the engine did not count the frame");
+    if (zarvoroot::g_callbackhandle != main_.get()) fail("the main object is no longer the callback handle");
+    const auto& updates = world_.updateCallbacks();
+    bool registered = std::any_of(updates.begin(), updates.end(), [this](const engine::FrameCallback& c) {
+        return c.agent == main_->agent() && c.method == "Update" && c.synchronous;
+    });
+    if (!registered) fail("the per-frame update is no longer registered");
+}
+
+void FuzzGame::frames(int64_t n, double dt) {
+    n = std::min(n, framesLeft_);
+    for (int64_t i = 0; i < n; ++i) {
+        uint64_t before = world_.frameCount();
+        world_.step(dt);
+        checkFrame(before);
+    }
+    framesLeft_ -= std::max<int64_t>(n, 0);
+}
+
+void FuzzGame::onData(std::string_view text) {
+    if (!main_->OnData(std::string(text))) fail("OnData returned false");
+}
+
+void FuzzGame::startDuel() {
+    namespace k = zarvoroot::GameConstants::jsonkey;
+    zarvoroot::Json message = zarvoroot::FakeGameApp::startMessageJson();
+    zarvoroot::Json& level = message[k::JSON_KEY_OPERATION_INFO][0];
+    level[k::JSON_KEY_UID] = "10001";
+    level[k::JSON_KEY_ROOM_ID] = "9";
+    level[k::JSON_KEY_GAME_ID] = 77;
+    onData(zarvoroot::json::dump(message));
+    frames(1);
+}
+
+void FuzzGame::finishMatch() {
+    zarvoroot::Json message = zarvoroot::json::object();
+    message[zarvoroot::GameConstants::jsonkey::JSON_KEY_OPERATION_TYPE] =
+        zarvoroot::GameConstants::optype::OPTYPE_GAME_MATCH_FINISH;
+    onData(zarvoroot::json::dump(message));
+    frames(30, 0.1);
+}
+
+void FuzzGame::play(std::string_view data, const std::function<void(std::string_view)>& input) {
+    for (std::string_view line : splitLines(data)) {
+        FuzzLine l = classify(line);
+        switch (l.kind) {
+            case FuzzLine::Kind::Frames:
+                frames(l.count);
+                continue;
+            case FuzzLine::Kind::Seconds:
+                seconds(l.count);
+                continue;
+            case FuzzLine::Kind::OnData:
+                onData(l.text);
+                break;
+            case FuzzLine::Kind::Input:
+                input(l.text);
+                break;
+        }
+        frames(1);
+    }
+    seconds(2);
+}
+
+std::vector<int64_t> FuzzGame::handedOutIds(size_t limit) const {
+    std::vector<int64_t> ids;
+    int64_t last = main_->lastTaskId();
+    int64_t first = std::max<int64_t>(2, last - static_cast<int64_t>(limit) + 1);
+    for (int64_t id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
+}  // namespace zarvoro_fuzz
