@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the warnings-as-errors build, then the AddressSanitizer + UBSan build.
+# Builds and runs every test: the warnings-as-errors build, then the AddressSanitizer + UBSan build,
+# then every fuzz target for a short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -9,3 +10,4 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs" --no-tests=error
 done
+./scripts/fuzz.sh 15

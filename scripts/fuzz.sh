@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the fuzz preset (clang, libFuzzer, AddressSanitizer + UBSan), replays every seed and regression
+# input, then fuzzes each target for SECONDS (default 20). Fails on the first finding; the crashing
+# input is kept under build/fuzz/findings/<target>/.
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: the fuzz_*.cpp names without "fuzz_")
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-20}
+shift $(( $# > 0 ? 1 : 0 ))
+./scripts/install-deps.sh
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}"
+
+bin=build/fuzz/tests/fuzz
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for src in tests/fuzz/fuzz_*.cpp; do
+    name=$(basename "$src" .cpp)
+    targets+=("${name#fuzz_}")
+  done
+fi
+
+# The stand-in engine makes a folder per game; a memory-backed temporary folder keeps that cheap.
+scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )/zarvoro-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
+
+for t in "${targets[@]}"; do
+  exe=$bin/fuzz_$t
+  seeds=tests/fuzz/corpus/$t
+  regressions=tests/fuzz/regressions/$t
+  work=build/fuzz/corpus/$t
+  findings=build/fuzz/findings/$t
+  mkdir -p "$work" "$findings"
+
+  mapfile -t replay < <(find "$seeds" "$regressions" -type f 2>/dev/null | sort)
+  if [ ${#replay[@]} -gt 0 ]; then
+    echo "== $t: replaying ${#replay[@]} seed and regression inputs"
+    "$exe" "${replay[@]}" >"$findings/replay.log" 2>&1 || { tail -n 60 "$findings/replay.log"; exit 1; }
+  fi
+
+  echo "== $t: fuzzing for $seconds s"
+  if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -dict=tests/fuzz/json.dict -artifact_prefix="$findings/" "$work" "$seeds" >"$findings/fuzz.log" 2>&1; then
+    tail -n 60 "$findings/fuzz.log"
+    echo "fuzz: $t found a failure; the input is in $findings/ (keep it as $regressions/<name>)" >&2
+    exit 1
+  fi
+  grep -E "^stat::number_of_executed_units" "$findings/fuzz.log" | sed "s/^stat::number_of_executed_units: */   executions: /"
+done
