@@ -1,0 +1,112 @@
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBarr.h"
+
+#include "zarvoroot/Pralix/Script/Bean/LevelJson.h"
+#include "zarvoroot/common/script/base/utils.h"
+
+namespace zarvoroot {
+
+namespace gc = GameConstants;
+
+void LogicBarr::init(int64_t rowCount, int64_t columnCount) {
+    barrList_.clear();
+    maxRow_ = rowCount;
+    maxCol_ = columnCount;
+}
+
+void LogicBarr::clearAll() {
+    barrList_.clear();
+}
+
+void LogicBarr::clear(int64_t row, int64_t column) {
+    auto r = barrList_.find(row);
+    if (r == barrList_.end()) return;
+    r->second.erase(column);
+    if (r->second.empty()) barrList_.erase(r);
+}
+
+void LogicBarr::setBarrByJsonList(const Json& list) {
+    if (!list.is_array() || list.empty()) return;
+    namespace key = gc::jsonkey;
+    for (const Json& entry : list) {
+        auto row = levelJson::optInt(entry, key::JSON_KEY_ROW);
+        auto column = levelJson::optInt(entry, key::JSON_KEY_COLUMN);
+        auto type = levelJson::optInt(entry, key::JSON_KEY_TYPE);
+        if (row && column && type) addBarrier(*row, *column, *type);
+    }
+}
+
+void LogicBarr::addBarrier(int64_t row, int64_t column, int64_t type) {
+    auto& record = barrList_[row][column];
+    if (!record) record = std::make_shared<BeanGridBarrierInfo>(row, column);
+    record->addBarrier(type);
+}
+
+BeanGrid<BeanGridBarrierInfo> LogicBarr::getList() const {
+    return barrList_;
+}
+
+BeanGridBarrierInfoPtr LogicBarr::getBarr(int64_t row, int64_t column) const {
+    auto record = stored(row, column);
+    if (!record) return nullptr;
+    return std::make_shared<BeanGridBarrierInfo>(record->row, record->column, record->barrList);
+}
+
+void LogicBarr::setBarr(int64_t row, int64_t column, const BeanGridBarrierInfoPtr& record) {
+    if (!record) {
+        clear(row, column);
+        return;
+    }
+    record->row = row;
+    record->column = column;
+    if (record->barrList)
+        for (const auto& layer : *record->barrList) {
+            if (!layer) continue;
+            layer->row = row;
+            layer->column = column;
+        }
+    barrList_[row][column] = record;
+}
+
+bool LogicBarr::hadBarr() const {
+    for (const auto& [row, cells] : barrList_)
+        if (!cells.empty()) return true;
+    return false;
+}
+
+bool LogicBarr::isDropInvalid(int64_t row, int64_t column) const {
+    if (!onBoard(row, column)) return true;
+    auto record = stored(row, column);
+    if (!record) return false;
+    debug_log("isDropInvalid row = %d; column = %d", row, column);
+    return record->hasBarr(gc::BarrierType::STONE) || record->hasBarr(gc::BarrierType::ROPE);
+}
+
+bool LogicBarr::isHadBarrier(int64_t row, int64_t column, int64_t type) const {
+    if (maxRow_ <= 0 || maxCol_ <= 0 || !onBoard(row, column)) return false;
+    auto record = stored(row, column);
+    return record && record->hasBarr(type);
+}
+
+bool LogicBarr::isExistBarr(int64_t row, int64_t column) const {
+    return stored(row, column) != nullptr;
+}
+
+bool LogicBarr::isAllNoBarr(const PosListPtr& positions) const {
+    if (!positions || positions->empty()) return false;
+    for (const auto& pos : *positions)
+        if (pos && isExistBarr(pos->row, pos->column)) return false;
+    return true;
+}
+
+BeanGridBarrierInfoPtr LogicBarr::stored(int64_t row, int64_t column) const {
+    auto r = barrList_.find(row);
+    if (r == barrList_.end()) return nullptr;
+    auto c = r->second.find(column);
+    return c == r->second.end() ? nullptr : c->second;
+}
+
+bool LogicBarr::onBoard(int64_t row, int64_t column) const {
+    return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
+}
+
+}  // namespace zarvoroot

@@ -1,0 +1,49 @@
+#pragma once
+// The barrier store: the obstacle layers (ropes, ice, stones) that stand on the cells of the board
+// during a match. A cell's layer list is shared with every record handed out for it.
+#include <cstdint>
+
+#include "zarvoroot/Pralix/Script/Bean/BeanGrid.h"
+#include "zarvoroot/Pralix/Script/Bean/BeanGridBarrierInfo.h"
+#include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBox.h"
+#include "zarvoroot/common/script/Json.h"
+
+namespace zarvoroot {
+
+class LogicBarr : public LogicBoxBarriers {
+  public:
+    // Empties the store and sets the board size.
+    void init(int64_t rowCount, int64_t columnCount);
+    void clearAll();
+    // Removes the cell's record with all its layers.
+    void clear(int64_t row, int64_t column);
+    // Applies the level's obstacle entries ("row", "column", "type") in list order.
+    void setBarrByJsonList(const Json& list);
+    // Appends one layer at the cell; cells off the board are stored too.
+    void addBarrier(int64_t row, int64_t column, int64_t type);
+    // The stored records themselves, for reading.
+    BeanGrid<BeanGridBarrierInfo> getList() const;
+    // A new record of the cell sharing the stored layer list; nothing without a record.
+    BeanGridBarrierInfoPtr getBarr(int64_t row, int64_t column) const;
+    // Stores the record at the cell, moving it and its layers there; nothing removes the cell's record.
+    void setBarr(int64_t row, int64_t column, const BeanGridBarrierInfoPtr& record);
+    bool hadBarr() const;
+    // True when no candy may fall into or be placed on the cell: off the board, stone or rope.
+    bool isDropInvalid(int64_t row, int64_t column) const;
+    // True when the cell lies on the board and carries a layer of that type.
+    bool isHadBarrier(int64_t row, int64_t column, int64_t type) const;
+    bool isExistBarr(int64_t row, int64_t column) const;
+    // True when the list is not empty and none of its cells holds a record.
+    bool isAllNoBarr(const PosListPtr& positions) const override;
+
+  private:
+    BeanGridBarrierInfoPtr stored(int64_t row, int64_t column) const;
+    bool onBoard(int64_t row, int64_t column) const;
+
+    int64_t maxRow_ = 0;
+    int64_t maxCol_ = 0;
+    BeanGrid<BeanGridBarrierInfo> barrList_;
+};
+
+}  // namespace zarvoroot

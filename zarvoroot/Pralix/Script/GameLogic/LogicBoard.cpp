@@ -1,0 +1,85 @@
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBoard.h"
+
+#include <algorithm>
+
+#include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
+#include "zarvoroot/Pralix/Script/Bean/LevelJson.h"
+
+namespace zarvoroot {
+
+namespace gc = GameConstants;
+
+void LogicBoard::init(int64_t rowCount, int64_t columnCount) {
+    maxRow_ = rowCount;
+    maxCol_ = columnCount;
+    boardList_.clear();
+}
+
+void LogicBoard::initBoard(int64_t rowCount, int64_t columnCount, std::optional<int64_t> defaultType) {
+    boardList_.clear();
+    if (!defaultType) return;
+    // No board is larger than kMaxBoardSide; larger counts are cut so that a bad size cannot exhaust memory.
+    int64_t rows = std::min(rowCount, kMaxBoardSide);
+    int64_t columns = std::min(columnCount, kMaxBoardSide);
+    for (int64_t r = 1; r <= rows; ++r)
+        for (int64_t c = 1; c <= columns; ++c)
+            boardList_[r][c] = std::make_shared<BeanSubBoard>(*defaultType, r, c);
+}
+
+void LogicBoard::setBoardByJsonList(const Json& list) {
+    if (!list.is_array() || list.empty()) return;
+    namespace key = gc::jsonkey;
+    for (const Json& entry : list) {
+        auto row = levelJson::optInt(entry, key::JSON_KEY_ROW);
+        auto column = levelJson::optInt(entry, key::JSON_KEY_COLUMN);
+        auto type = levelJson::optInt(entry, key::JSON_KEY_TYPE);
+        if (row && column && type) setType(*row, *column, *type);
+    }
+}
+
+void LogicBoard::setType(int64_t row, int64_t column, int64_t type) {
+    if (auto cell = stored(row, column)) cell->setType(type);
+}
+
+BeanGrid<BeanSubBoard> LogicBoard::getList() const {
+    return boardList_;
+}
+
+BeanSubBoardPtr LogicBoard::getSubBoard(int64_t row, int64_t column) const {
+    auto cell = stored(row, column);
+    if (!cell) return nullptr;
+    return std::make_shared<BeanSubBoard>(cell->type, cell->row, cell->column);
+}
+
+BeanSubBoardPtr LogicBoard::getInitSubBoard(int64_t type, int64_t row, int64_t column) {
+    return std::make_shared<BeanSubBoard>(type, row, column);
+}
+
+int64_t LogicBoard::getSubBoardType(int64_t row, int64_t column) const {
+    if (!onBoard(row, column)) return gc::gridtype::NONE;
+    auto cell = stored(row, column);
+    return cell ? cell->type : int64_t{gc::gridtype::NONE};
+}
+
+bool LogicBoard::isGridValid(int64_t row, int64_t column) const {
+    if (!onBoard(row, column)) return false;
+    auto cell = stored(row, column);
+    return cell && cell->isValid();
+}
+
+void LogicBoard::clear() {
+    boardList_.clear();
+}
+
+bool LogicBoard::onBoard(int64_t row, int64_t column) const {
+    return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
+}
+
+BeanSubBoardPtr LogicBoard::stored(int64_t row, int64_t column) const {
+    auto r = boardList_.find(row);
+    if (r == boardList_.end()) return nullptr;
+    auto c = r->second.find(column);
+    return c == r->second.end() ? nullptr : c->second;
+}
+
+}  // namespace zarvoroot

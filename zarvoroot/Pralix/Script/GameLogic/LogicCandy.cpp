@@ -1,0 +1,189 @@
+#include "zarvoroot/Pralix/Script/GameLogic/LogicCandy.h"
+
+#include "zarvoroot/Pralix/Script/Bean/LevelJson.h"
+#include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
+#include "zarvoroot/common/script/base/utils.h"
+
+namespace zarvoroot {
+
+namespace gc = GameConstants;
+
+namespace {
+const CandySlice kEmptySlice;
+}  // namespace
+
+void LogicCandy::init(int64_t rowCount, int64_t columnCount) {
+    maxRow_ = rowCount;
+    maxCol_ = columnCount;
+}
+
+bool LogicCandy::onBoard(int64_t row, int64_t column) const {
+    return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
+}
+
+void LogicCandy::setCandyByType(int64_t type, int64_t subtype, int64_t row, int64_t column) {
+    if (!onBoard(row, column)) return;
+    if (auto candy = _getCandy(row, column)) {
+        candy->setType(type, subtype);
+        return;
+    }
+    candyList_[row][column] = std::make_shared<BeanCandyInfo>(type, subtype, row, column);
+    placed_ = true;
+}
+
+void LogicCandy::setCandy(int64_t row, int64_t column, BeanCandyInfoPtr candy) {
+    if (!candy || !onBoard(row, column)) return;
+    auto current = _getCandy(row, column);
+    if (current && current->bombInfo) candy->bombInfo = current->bombInfo;
+    candyList_[row][column] = std::move(candy);
+    placed_ = true;
+}
+
+BeanCandyInfoPtr LogicCandy::getCandy(int64_t row, int64_t column) const {
+    auto candy = _getCandy(row, column);
+    if (!candy) return nullptr;
+    auto copy = std::make_shared<BeanCandyInfo>(candy->type, candy->subtype, candy->row, candy->column);
+    copy->bombInfo = candy->bombInfo;
+    return copy;
+}
+
+BeanCandyInfoPtr LogicCandy::_getCandy(int64_t row, int64_t column) const {
+    if (!onBoard(row, column)) return nullptr;
+    auto r = candyList_.find(row);
+    if (r == candyList_.end()) return nullptr;
+    auto c = r->second.find(column);
+    return c == r->second.end() ? nullptr : c->second;
+}
+
+BeanCandyInfoPtr LogicCandy::createCandyObj(int64_t type, int64_t subtype, int64_t row,
+                                            int64_t column) const {
+    if (!onBoard(row, column)) return nullptr;
+    return std::make_shared<BeanCandyInfo>(type, subtype, row, column);
+}
+
+int64_t LogicCandy::getCount() const {
+    int64_t count = 0;
+    for (const auto& [row, slice] : candyList_) count += static_cast<int64_t>(slice.size());
+    return count;
+}
+
+BeanGrid<BeanCandyInfo> LogicCandy::getList() const {
+    BeanGrid<BeanCandyInfo> grid;
+    for (const auto& [row, slice] : candyList_)
+        if (!slice.empty()) grid[row] = slice;
+    return grid;
+}
+
+const CandySlice* LogicCandy::getRowList(int64_t row) const {
+    if (row < 1 || row > maxRow_ || !placed_) return nullptr;
+    auto r = candyList_.find(row);
+    return r == candyList_.end() ? &kEmptySlice : &r->second;
+}
+
+CandySlicePtr LogicCandy::getColList(int64_t column) const {
+    if (column < 1 || column > maxCol_ || !placed_) return nullptr;
+    auto slice = std::make_shared<CandySlice>();
+    for (const auto& [row, cells] : candyList_) {
+        auto c = cells.find(column);
+        if (c != cells.end()) (*slice)[row] = c->second;
+    }
+    return slice;
+}
+
+void LogicCandy::setCandyByJsonList(const Json& list) {
+    if (!list.is_array()) return;
+    for (const Json& entry : list) {
+        auto row = levelJson::optInt(entry, "row");
+        auto column = levelJson::optInt(entry, "column");
+        auto type = levelJson::optInt(entry, "type");
+        auto subtype = levelJson::optInt(entry, "subtype");
+        if (!row || !column || !type || !subtype) continue;
+        setCandy(*row, *column, createCandyObj(*type, *subtype, *row, *column));
+    }
+}
+
+void LogicCandy::clearCandyByJsonList(const Json& list) {
+    if (!list.is_array()) return;
+    for (const Json& entry : list) {
+        auto row = levelJson::optInt(entry, "row");
+        auto column = levelJson::optInt(entry, "column");
+        auto type = levelJson::optInt(entry, "type");
+        auto subtype = levelJson::optInt(entry, "subtype");
+        if (row && column && type == gc::candytype::CANDY_TYPE_UNDEFINE &&
+            subtype == gc::SpecCandyType::NORMAL)
+            clearCandy(*row, *column);
+    }
+}
+
+bool LogicCandy::hasCandy(int64_t row, int64_t column) const {
+    return _getCandy(row, column) != nullptr;
+}
+
+bool LogicCandy::hasRowCandy(int64_t row) const {
+    auto r = candyList_.find(row);
+    return r != candyList_.end() && !r->second.empty();
+}
+
+void LogicCandy::changeCandyPos(const BoardPosPtr& first, const BoardPosPtr& second) {
+    if (!first || !second) return;
+    auto a = getCandy(first->row, first->column);
+    auto b = getCandy(second->row, second->column);
+    if (!a || !b) return;
+    a->setPos(second->row, second->column);
+    b->setPos(first->row, first->column);
+    setCandy(first->row, first->column, b);
+    setCandy(second->row, second->column, a);
+}
+
+bool LogicCandy::hasCollectCandy() const {
+    for (const auto& [row, slice] : candyList_)
+        for (const auto& [column, candy] : slice)
+            if (candy->type >= gc::candytype::CANDY_TYPE_7) return true;
+    return false;
+}
+
+void LogicCandy::changeCandyType(int64_t row, int64_t column, int64_t type, int64_t subtype) {
+    if (auto candy = _getCandy(row, column)) candy->setType(type, subtype);
+}
+
+void LogicCandy::clearCandy(int64_t row, int64_t column) {
+    auto r = candyList_.find(row);
+    if (r != candyList_.end()) r->second.erase(column);
+}
+
+void LogicCandy::clearAll() {
+    candyList_.clear();
+    placed_ = false;
+}
+
+void LogicCandy::addBomb(const BombListPtr& list) {
+    if (!list) return;
+    for (const auto& [key, bomb] : *list) {
+        if (!bomb || !bomb->pos) continue;
+        if (auto candy = _getCandy(bomb->pos->row, bomb->pos->column)) candy->bombInfo = bomb;
+    }
+}
+
+BombListPtr LogicCandy::getBombList() const {
+    BombListPtr list;
+    for (const auto& [row, slice] : candyList_) {
+        if (row < 1 || row > maxRow_) continue;
+        for (const auto& [column, candy] : slice) {
+            if (column < 1 || column > maxCol_ || !candy->bombInfo) continue;
+            if (!list) list = std::make_shared<BombList>();
+            (*list)[cellKey(row, column)] = candy->bombInfo;
+        }
+    }
+    return list;
+}
+
+void LogicCandy::clearBomb() {
+    for (auto& [row, slice] : candyList_)
+        for (auto& [column, candy] : slice) {
+            if (!candy->bombInfo || candy->bombInfo->bombEndType != gc::BombEndType::CLEAR) continue;
+            candy->bombInfo = nullptr;
+            debug_log("clearBomb row = %d; column = %d", row, column);
+        }
+}
+
+}  // namespace zarvoroot

@@ -1,0 +1,82 @@
+#pragma once
+// The candy store: the candy standing on every cell of the board during a match, with the bomb
+// pending on it. The store owns its candy records and hands out copies; pending bomb records are
+// shared with every copy, bomb list and view operation that holds them.
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "zarvoroot/Pralix/Script/Bean/BeanBombInfo.h"
+#include "zarvoroot/Pralix/Script/Bean/BeanCandyInfo.h"
+#include "zarvoroot/Pralix/Script/Bean/BeanGrid.h"
+#include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicCombo.h"
+#include "zarvoroot/common/script/Json.h"
+
+namespace zarvoroot {
+
+// One row (keyed by column) or one column (keyed by row) of stored candies.
+using CandySlice = std::map<int64_t, BeanCandyInfoPtr>;
+using CandySlicePtr = std::shared_ptr<CandySlice>;
+
+class LogicCandy : public LogicComboCandies {
+  public:
+    // Sets the board size; candies already stored stay.
+    void init(int64_t rowCount, int64_t columnCount);
+
+    // Changes the type and kind of the candy at the cell in place (its pending bomb stays), or stores
+    // a new candy there.
+    void setCandyByType(int64_t type, int64_t subtype, int64_t row, int64_t column);
+    // Stores the record at the cell. A pending bomb of the candy it replaces passes to the record.
+    void setCandy(int64_t row, int64_t column, BeanCandyInfoPtr candy);
+    // A copy of the stored candy sharing its pending bomb; nothing for an empty or off-board cell.
+    BeanCandyInfoPtr getCandy(int64_t row, int64_t column) const override;
+    // The stored record itself, for the rules' own reading.
+    BeanCandyInfoPtr _getCandy(int64_t row, int64_t column) const;
+    // A new candy without bomb; nothing off the board.
+    BeanCandyInfoPtr createCandyObj(int64_t type, int64_t subtype, int64_t row, int64_t column) const;
+    int64_t getCount() const;
+    // The stored records themselves.
+    BeanGrid<BeanCandyInfo> getList() const;
+    // The stored row itself; nothing off the board or when no candy was placed since the store was
+    // last emptied. Valid until the store changes.
+    const CandySlice* getRowList(int64_t row) const;
+    // A new map of the stored candies of the column; nothing as for getRowList.
+    CandySlicePtr getColList(int64_t column) const;
+
+    // Places the level's candy entries ("row", "column", "type", "subtype").
+    void setCandyByJsonList(const Json& list);
+    // Empties the cells of the entries of type CANDY_TYPE_UNDEFINE and subtype NORMAL.
+    void clearCandyByJsonList(const Json& list);
+
+    bool hasCandy(int64_t row, int64_t column) const;
+    bool hasRowCandy(int64_t row) const;
+    // Swaps the candies of two cells, moving each one's pending bomb with it.
+    void changeCandyPos(const BoardPosPtr& first, const BoardPosPtr& second);
+    // True when a collect item stands on the board.
+    bool hasCollectCandy() const;
+    void changeCandyType(int64_t row, int64_t column, int64_t type, int64_t subtype);
+    void clearCandy(int64_t row, int64_t column);
+    void clearAll();
+
+    // Each record becomes the pending bomb of the candy at its position.
+    void addBomb(const BombListPtr& list);
+    // Every pending bomb by the key of its candy's cell; nothing when there is none.
+    BombListPtr getBombList() const;
+    // Drops the pending bombs that end by clearing their candy.
+    void clearBomb();
+
+    int64_t maxRow() const { return maxRow_; }
+    int64_t maxCol() const { return maxCol_; }
+
+  private:
+    bool onBoard(int64_t row, int64_t column) const;
+
+    int64_t maxRow_ = 0;
+    int64_t maxCol_ = 0;
+    std::map<int64_t, CandySlice> candyList_;
+    // Whether a candy was placed since the store was last emptied.
+    bool placed_ = false;
+};
+
+}  // namespace zarvoroot
