@@ -1,0 +1,215 @@
+#pragma once
+// The rules engine of one game, level play or an online duel. It never draws and never waits: every
+// visible effect is a view operation queued on its base, every continuation arrives as a screen
+// callback, a timer tick or a host message. One instance serves every game of the process and is
+// reset between games; it owns the stores and ledgers of the match.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zarvoroot/Pralix/Script/Bean/BeanCandyMoveInfo.h"
+#include "zarvoroot/Pralix/Script/Bean/BeanRand.h"
+#include "zarvoroot/Pralix/Script/Bean/BeanWinCondition.h"
+#include "zarvoroot/Pralix/Script/Bean/GameInfo.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBarr.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBoard.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBomb.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBombDelegate.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBox.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicCandy.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicCollectOp.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicCombo.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicDebug.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicGrass.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicOp.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicPosList.h"
+#include "zarvoroot/Pralix/Script/GameLogic/ToApp.h"
+#include "zarvoroot/Pralix/Script/GameLogic/UIController.h"
+#include "zarvoroot/Pralix/Script/GameProto/ProtoHelper.h"
+#include "zarvoroot/Pralix/Script/GameRender/GameRenderCallback.h"
+
+namespace zarvoroot {
+
+namespace gameState {
+enum : int {
+    GAME_STATE_NOT_START = 0,  // no game, or a duel waiting for the host's match-finished message
+    GAME_STATE_READY = 1,      // duel: the ready-go banner is playing
+    GAME_STATE_RUNNING = 2,    // swaps are accepted; time limit and hints run
+    GAME_STATE_GAME_OVER = 3,  // the result is decided
+};
+}
+
+class LogicController : public UIController,
+                        public GameRenderCallback,
+                        public LogicGrassController,
+                        public LogicBoxController,
+                        public LogicComboController,
+                        public LogicComboCandies,
+                        public LogicBombDelegate,
+                        public std::enable_shared_from_this<LogicController> {
+  public:
+    // The duel guide request taken from the level.
+    struct PkGuideData {
+        std::optional<double> showGuide;
+        std::optional<std::string> lan;
+    };
+
+    LogicController();
+
+    // Entry points of the game controller.
+    // Queues the reset operation and clears the game; some fields keep the previous game's values.
+    void reset();
+    // The queued view operations in queue order; the queue is left empty.
+    OpList onUpdate() { return getOpInfos(); }
+    // Sets a game up from a playable level description and returns the set-up's view operations.
+    OpList initialize(const GameInfo& gameInfo);
+    void showGamePage();
+    void pkGameOver();
+    // The host's duel refresh: its operation info.
+    void pkGameRefresh(const Json& opInfo);
+
+    // Cell predicates.
+    // True when the cell cannot hold a candy: off the board, not playable, or under a stone or a rope.
+    bool isGridInvalid(int64_t row, int64_t column) const;
+    // True when all four numbers are given and both cells hold candies they may hold.
+    bool isSwapCandy(std::optional<int64_t> row1, std::optional<int64_t> col1, std::optional<int64_t> row2,
+                     std::optional<int64_t> col2) const;
+    // False when a candy of that colour at the cell would complete a line of three.
+    bool checkInitCandyInfo(int64_t row, int64_t column, int64_t type) const;
+
+    // Move search.
+    // True when some swap of two neighbouring cells would make something explode.
+    bool getCanMove();
+    // Turns the first candy, in row order, that can be swapped with its right neighbour into a colour
+    // bomb; with showGenRay its appearance is also shown.
+    void forceGenRayCandy(bool showGenRay);
+    // The move test: whether swapping the two cells would explode, and a NORMAL bomb at each cell that
+    // would (at the cell where its candy stands before the move). Leaves the stores as they were.
+    std::pair<bool, BombListPtr> checkCandyBomb(const BoardPosPtr& pos1, const BoardPosPtr& pos2);
+
+    // Duel flow.
+    void showReadyGo();
+    // Registers the handler of the opponent's pushes.
+    void vodrePKOpNotify();
+    void reportSwap(const BoardPosPtr& pos1, const BoardPosPtr& pos2);
+    void reportScore();
+    void reportCombo(int64_t comboType, std::optional<int64_t> num,
+                     const std::optional<ComboTypeList>& typeList) override;
+    void reportComboStati(int64_t action) override;
+    // A completion for one report: writes the answer to the debug output.
+    ProtoHelper::Callback callback() const;
+    // Queues the guide banner of a duel in the player's language.
+    void showGuide(std::optional<double> isShow, const std::optional<std::string>& lan);
+
+    // Screen callbacks.
+    void candySwapCallBack(const BoardPosPtr& pos1, const BoardPosPtr& pos2) override;
+    void swapCandyDidFinish(const BoardPosPtr& pos, const BoardPosPtr& pos1,
+                            const BoardPosPtr& pos2) override;
+    void showCandyShowFinishPart1(const BeanBombInfoPtr& bomb) override;
+    void showCandyShowFinishPart2(const BeanBombInfoPtr& bomb) override;
+    void candyBombDidFinish(const BeanBombInfoPtr& bomb, const BombListPtr& list) override;
+    void showRayShowFinish(const BeanBombInfoPtr& bomb) override;
+    void specCandyShowFinish(const BoardPosPtr& pos) override;
+    void dropCandyDidFinish(const BoardPosPtr& startPos, const BoardPosPtr& endPos) override;
+    void candyRayFinish(const BeanBombInfoPtr& startBombInfo, const BoardPosPtr& pos) override;
+    void RayToRayBombFinish(const BoardPosPtr& pos, int64_t step) override;
+    void newCandyCreateFinish(const BoardPosPtr& pos) override;
+    void barrierBombDidFinish(int64_t row, int64_t column, int64_t type,
+                              const BeanBarrierListPtr& list) override;
+    void showGameOverInfoFinish() override;
+    void readyGoDidFinish() override;
+    void didFinishInitAvatar(const std::vector<BeanAvatarDetailInfo>& list) override;
+    void avatarClickEvent(const Json& uid, double centerX, double centerY) override;
+    void stepRewardStep1Finish(const BoardPosPtr& pos) override;
+    void stepRewardStep2Finish(const BoardPosPtr& pos) override;
+    void showCollectFinish(int64_t collectType, int64_t type) override;
+    void grassShowDidFinish(const BoardPosPtr& pos) override;
+    void turntableDidFinish(const BoardPosPtr& pos) override;
+    void boxScaleAniDidFinish(const BoardPosPtr& pos) override;
+    void timerHandle(double interval) override;
+
+    // A special candy is born at the cell.
+    void genSpecCandy(const BoardPosPtr& pos, int64_t type, int64_t subtype) override;
+
+    // The builders the board modules use.
+    void gameViewShowGrass(const PosListPtr& posList, int64_t aniType) override;
+    void gameViewShowCollectGrass(const BoardPosPtr& pos) override;
+    void gameViewShowBoxes(const BeanBoxListPtr& list) override;
+    void gameViewShowBoxAni(const BoardPosPtr& boxPos, int64_t aniType) override;
+    void gameViewShowCollectBox(const BoardPosPtr& pos) override;
+    void gameViewShowCombo(int64_t comboType, int64_t side, const GameViewComboDataPtr& data) override;
+    // The candy store as the combo announcements read it.
+    BeanCandyInfoPtr getCandy(int64_t row, int64_t column) const override;
+
+    // Fields of the match; see reset for what a new game keeps.
+    int64_t vsType = GameConstants::vstype::GAME_VS_LOCAL;
+    Json gameId = 0;
+    bool isLocalGameId = false;
+    int64_t level = 0;
+    std::string roomId;
+    std::optional<std::string> uid;
+    std::optional<PkGuideData> pkGuideData;
+    bool autoTest = false;
+    ProtoHelper helper;
+    int64_t row = 9;
+    int64_t column = 9;
+    int64_t candyNumber = 5;
+    BeanWinCondition winCondition;
+    int gameState = zarvoroot::gameState::GAME_STATE_NOT_START;
+    bool playAni = false;
+    bool candybombAni = false;
+    bool rayTorayAni = false;
+    bool swapCandyReturn = false;
+    bool checkTurntable = false;
+    int64_t successiveTime = 0;
+    int64_t bombNumber = 0;
+    int64_t signalSpecNumber = 0;
+    int64_t beforeSwapScore = 0;
+    double idleTime = 0;
+    PosList showMoveTipList;
+    PosList showOpEffectList;
+    bool showCollectCandy = false;
+    std::vector<BeanCandyMoveInfoPtr> candyGenSpecCandyInfos;
+    BombList rayBombList;
+    std::shared_ptr<std::vector<BeanCandyMoveInfoPtr>> candyMoveInfoList;
+    std::shared_ptr<std::vector<BeanCandyMoveInfoPtr>> candyDropInfos;
+    std::map<int64_t, int64_t> newCreateCandyInfos;
+    std::vector<int64_t> candyRandList;
+    std::shared_ptr<std::map<int64_t, PosList>> emptyPosList;
+    int64_t opId = 1;
+    int64_t opIdEn = 1;
+
+    // The stores and ledgers of the match.
+    LogicBoard logicBoard;
+    LogicCandy logicCandy;
+    LogicBarr logicBarr;
+    LogicCollectOp logicCollectOp;
+    ToApp toApp;
+    LogicGrass logicGrass{logicCollectOp};
+    LogicBox logicBox{logicBarr, logicCollectOp, toApp};
+    LogicCombo logicCombo{*this};
+    LogicBomb logicBomb{logicCandy};
+    LogicOp logicOp;
+    LogicPosList logicPosList;
+    LogicDebug logicDebug;
+    // Every draw that shapes the board.
+    BeanRand beanRand;
+
+  private:
+    bool isDuel() const { return vsType != GameConstants::vstype::GAME_VS_LOCAL; }
+    void setUpWinCondition(const GameInfo& gameInfo);
+    void fillBoard(const GameInfo& gameInfo);
+    // A colour that checkInitCandyInfo accepts at the cell, drawn from the seeded source.
+    int64_t drawInitColour(int64_t row, int64_t column);
+    // The opponent's push, as the host delivers it.
+    void pkOpNotify(const std::optional<std::string>& text);
+    // Moves the own clock forward to the server's remaining time when that is lower.
+    void stepClock(const Json* lastTime);
+    // The opponent's score bar from a player state of the server.
+    void showOpponentBar(const Json& player);
+};
+
+}  // namespace zarvoroot
