@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
+#include "zarvoroot/common/script/Json.h"
+
 namespace zarvoro_sim {
 
 namespace {
@@ -33,7 +36,7 @@ bool realNumber(const std::string& s, double& out) {
 const char* usage() {
     return "usage: zarvoro-sim [--frames N] [--dt SECONDS] [--size WxH] [--profile android|windows] "
            "[--debug] "
-           "[--script FILE]";
+           "[--script FILE] [--level FILE] [--dump-screen] [--board]";
 }
 
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -88,12 +91,33 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             }
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+        } else if (a == "--level") {
+            if (!value(o.level)) return std::nullopt;
+        } else if (a == "--dump-screen") {
+            o.dumpScreen = true;
+        } else if (a == "--board") {
+            o.board = true;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
         }
     }
     return o;
+}
+
+std::optional<std::string> levelStartMessage(const std::string& text, std::string& error) {
+    using zarvoroot::Json;
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = "the level file holds no JSON object";
+        return std::nullopt;
+    }
+    namespace key = zarvoroot::GameConstants::jsonkey;
+    if (j.contains(key::JSON_KEY_OPERATION_TYPE)) return zarvoroot::json::dump(j);
+    Json message = zarvoroot::json::object();
+    message[key::JSON_KEY_OPERATION_TYPE] = zarvoroot::GameConstants::optype::OPTYPE_START_GAME;
+    message[key::JSON_KEY_OPERATION_INFO] = Json::array({j});
+    return zarvoroot::json::dump(message);
 }
 
 }  // namespace zarvoro_sim

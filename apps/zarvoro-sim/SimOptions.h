@@ -17,6 +17,11 @@ struct SimOptions {
     engine::Platform profile = engine::Platform::Android;
     bool debug = false;
     std::string script;  // path of a file of JSON event lines; empty: none
+    std::string level;   // path of a level description or a whole start message; empty: none
+    // The start message made from the level file; the android profile sends it once the window is ready.
+    std::string levelMessage;
+    bool dumpScreen = false;  // every render-controller call as a JSON line
+    bool board = false;       // the board as text whenever it is quiet
     bool help = false;
 };
 
@@ -24,5 +29,10 @@ struct SimOptions {
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
 
 const char* usage();
+
+// The start message of a level file: the file's message itself when it carries an operation type,
+// otherwise a start message around the level description it holds. Nothing, with `error`, for a text
+// that is not a JSON object.
+std::optional<std::string> levelStartMessage(const std::string& text, std::string& error);
 
 }  // namespace zarvoro_sim

@@ -1,9 +1,13 @@
 #include "apps/zarvoro-sim/SimRunner.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "apps/zarvoro-sim/StubLogicController.h"
 #include "apps/zarvoro-sim/StubRenderController.h"
+#include "zarvoroot/Pralix/Script/GameGlobals.h"
+#include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
+#include "zarvoroot/Pralix/Script/main/GameMain.h"
 #include "zarvoroot/common/script/Json.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
@@ -16,6 +20,10 @@ void SimRunner::installStubControllers(zarvoroot::ZarvoMain& main) {
     main.logicControllerCreator = [] { return std::make_shared<StubLogicController>(); };
     auto render = std::make_shared<StubRenderController>();
     main.renderControllerCreator = [render] { return render; };
+}
+
+void SimRunner::installGame(zarvoroot::ZarvoMain& main) {
+    zarvoroot::GameMain::install(main, std::make_shared<zarvoroot::HeadlessScreen>());
 }
 
 SimRunner::SimRunner(SimOptions options, std::vector<SimEvent> events, std::ostream& out, Entry entry,
@@ -41,8 +49,31 @@ SimRunner::~SimRunner() {
 }
 
 void SimRunner::print(const host::HostCall& call) {
-    out_ << zarvoroot::json::dump(call.toJson()) << '\n';
+    printLine(call.toJson());
+}
+
+void SimRunner::printLine(const zarvoroot::Json& line) {
+    out_ << zarvoroot::json::dump(line) << '\n';
     out_.flush();
+}
+
+zarvoroot::HeadlessScreen* SimRunner::screen() const {
+    return dynamic_cast<zarvoroot::HeadlessScreen*>(zarvoroot::g_game_interface);
+}
+
+void SimRunner::printBoardIfQuiet(int64_t frame) {
+    auto* s = screen();
+    if (!s || s->busy() || s->boardRows() == 0) return;
+    auto game =
+        main_ ? std::dynamic_pointer_cast<zarvoroot::GameController>(main_->logicController()) : nullptr;
+    if (game && !game->logicController()->opInfos().empty()) return;
+    std::string text = s->boardText();
+    if (text == lastBoard_) return;
+    lastBoard_ = text;
+    zarvoroot::Json rows = zarvoroot::Json::array();
+    std::istringstream in(text);
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    printLine(zarvoroot::Json{{"frame", frame}, {"board", rows}});
 }
 
 engine::TouchInfo SimRunner::windowTouch(int type, double x, double y, int width, int height) {
@@ -70,6 +101,18 @@ void SimRunner::deliver(const SimEvent& e) {
         case SimEvent::Kind::Resume:
             main_->OnResume();
             break;
+        case SimEvent::Kind::Swipe: {
+            auto receiver =
+                zarvoroot::g_game_interface ? zarvoroot::g_game_interface->getCallback() : nullptr;
+            if (!receiver) {
+                zarvoroot::WARNING("swipe event at frame " + std::to_string(e.at) +
+                                   ": no screen callback receiver");
+                break;
+            }
+            receiver->candySwapCallBack(zarvoroot::makePos(e.cells[0], e.cells[1]),
+                                        zarvoroot::makePos(e.cells[2], e.cells[3]));
+            break;
+        }
     }
 }
 
@@ -77,14 +120,28 @@ void SimRunner::run() {
     main_ = std::make_unique<zarvoroot::ZarvoMain>();
     if (entry_) entry_(*main_);
     if (options_.debug) zarvoroot::baseConstants().is_debug = true;
+    if (options_.dumpScreen) {
+        if (auto* s = screen())
+            s->setObserver([this](const zarvoroot::Json& call) { printLine(call); });
+        else
+            zarvoroot::WARNING("--dump-screen: the controllers have no headless screen");
+    }
 
     main_->Initialize();
     main_->OnResizeView(0, 0, options_.width, options_.height);
+    if (!options_.levelMessage.empty()) {
+        if (options_.profile == engine::Platform::Android)
+            main_->OnData(options_.levelMessage);
+        else
+            zarvoroot::WARNING("--level: the windows profile plays the simulated host's canned game instead");
+    }
+    if (options_.board) printBoardIfQuiet(0);
 
     size_t next = 0;
     for (int64_t frame = 1; frame <= options_.frames; ++frame) {
         while (next < events_.size() && events_[next].at <= frame) deliver(events_[next++]);
         world_.step(options_.dt);
+        if (options_.board) printBoardIfQuiet(frame);
     }
     for (; next < events_.size(); ++next)
         zarvoroot::WARNING("script event at frame " + std::to_string(events_[next].at) +

@@ -1,7 +1,8 @@
 #pragma once
 // The runner's engine and host around the bundle: boots the main object through an entry step, calls
 // Initialize and OnResizeView(0, 0, W, H), steps frames with the events of the script, and prints every
-// call the bundle makes on the host as one JSON object per line. Engine log lines go to standard error.
+// call the bundle makes on the host as one JSON object per line; on request also every call the game
+// makes on its screen, and the board whenever it is quiet. Engine log lines go to standard error.
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "apps/zarvoro-sim/SimScript.h"
 #include "platform/engine/World.h"
 #include "platform/host/GameApp.h"
+#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
 #include "zarvoroot/common/script/base/ZarvoMain.h"
 
 namespace zarvoro_sim {
@@ -19,11 +21,13 @@ class SimRunner {
   public:
     // Installs a game's controllers in the main object, as a game's entry module does.
     using Entry = std::function<void(zarvoroot::ZarvoMain&)>;
-    // Until the game's controllers exist: the stub pair that logs what reaches it.
+    // The stub pair that logs what reaches it.
     static void installStubControllers(zarvoroot::ZarvoMain& main);
+    // The game's entry module with the headless screen.
+    static void installGame(zarvoroot::ZarvoMain& main);
 
-    SimRunner(SimOptions options, std::vector<SimEvent> events, std::ostream& out,
-              Entry entry = installStubControllers, bool echoLog = true);
+    SimRunner(SimOptions options, std::vector<SimEvent> events, std::ostream& out, Entry entry = installGame,
+              bool echoLog = true);
     ~SimRunner();
     SimRunner(const SimRunner&) = delete;
     SimRunner& operator=(const SimRunner&) = delete;
@@ -39,7 +43,12 @@ class SimRunner {
 
   private:
     void print(const host::HostCall& call);
+    void printLine(const zarvoroot::Json& line);
     void deliver(const SimEvent& e);
+    // The headless screen the game draws on, or nullptr under other controllers.
+    zarvoroot::HeadlessScreen* screen() const;
+    // After a frame: the board, when nothing is pending and it changed since it was last printed.
+    void printBoardIfQuiet(int64_t frame);
 
     SimOptions options_;
     std::vector<SimEvent> events_;
@@ -48,6 +57,7 @@ class SimRunner {
     engine::World world_;
     host::GameApp host_;
     std::unique_ptr<zarvoroot::ZarvoMain> main_;
+    std::string lastBoard_;
 };
 
 }  // namespace zarvoro_sim

@@ -68,12 +68,20 @@ std::optional<SimEvent> parseEvent(const Json& j, std::string& why) {
         e.touchType = static_cast<int>(type);
         e.x = (*v)[1].get<double>();
         e.y = (*v)[2].get<double>();
+    } else if (auto v = j.find("swipe"); v != j.end()) {
+        e.kind = SimEvent::Kind::Swipe;
+        bool ok = v->is_array() && v->size() == 4;
+        for (size_t i = 0; ok && i < 4; ++i) ok = wholeValue((*v)[i], e.cells[i]);
+        if (!ok) {
+            why = "\"swipe\" is [ROW1, COLUMN1, ROW2, COLUMN2]";
+            return std::nullopt;
+        }
     } else if (auto v = j.find("pause"); v != j.end() && v->is_boolean() && v->get<bool>()) {
         e.kind = SimEvent::Kind::Pause;
     } else if (auto v = j.find("resume"); v != j.end() && v->is_boolean() && v->get<bool>()) {
         e.kind = SimEvent::Kind::Resume;
     } else {
-        why = "unknown event; expected OnData, taskFinish, touch, pause:true or resume:true";
+        why = "unknown event; expected OnData, taskFinish, touch, swipe, pause:true or resume:true";
         return std::nullopt;
     }
     return e;

@@ -9,7 +9,7 @@
 namespace zarvoro_sim {
 
 struct SimEvent {
-    enum class Kind { OnData, TaskFinish, Touch, Pause, Resume };
+    enum class Kind { OnData, TaskFinish, Touch, Pause, Resume, Swipe };
     int64_t at = 0;  // delivered just before this frame is stepped; frames count from 1
     Kind kind = Kind::OnData;
     std::string text;                   // OnData: the host's text
@@ -18,6 +18,7 @@ struct SimEvent {
     std::optional<std::string> result;  // TaskFinish: the result text, absent for null
     int touchType = 0;                  // Touch: 0 press, 1 move, 2 release
     double x = 0, y = 0;                // Touch: window pixels from the top-left
+    int64_t cells[4] = {0, 0, 0, 0};    // Swipe: row and column of the candy, then of the cell it goes to
 };
 
 // The events in file order, or nothing with `error` naming the first bad line.

@@ -35,6 +35,21 @@ int main(int argc, char** argv) {
         }
         events = std::move(*parsed);
     }
+    if (!options->level.empty()) {
+        std::ifstream in(options->level);
+        if (!in) {
+            std::cerr << "zarvoro-sim: cannot read level " << options->level << "\n";
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        auto message = levelStartMessage(text.str(), error);
+        if (!message) {
+            std::cerr << "zarvoro-sim: " << options->level << ": " << error << "\n";
+            return 2;
+        }
+        options->levelMessage = *message;
+    }
     SimRunner runner(*options, std::move(events), std::cout);
     runner.run();
     return 0;
