@@ -94,6 +94,7 @@ void LogicController::reset() {
     logicBoard.clear();
     logicCandy.clearAll();
     logicBarr.clearAll();
+    stati.reset();
     helper.reset();
     logicCombo.clear();
     logicBomb.clear();
@@ -123,6 +124,9 @@ UIController::OpList LogicController::initialize(const GameInfo& info) {
 
     logicPosList.setPosListByJsonList(cellList(info.outputList));
     gameViewInitOutPutListOp(logicPosList.getList());
+
+    logicTurntable.setTurntableListByJsonList(cellList(info.turntables));
+    gameViewShowTurntable(logicTurntable.getList());
 
     setUpWinCondition(info);
 
@@ -308,30 +312,6 @@ std::pair<bool, BombListPtr> LogicController::checkCandyBomb(const BoardPosPtr& 
     collect(pos2, pos1);
     logicCandy.changeCandyPos(pos1, pos2);
     return {found, bombs};
-}
-
-bool LogicController::getCanMove() {
-    auto roped = [this](int64_t r, int64_t c) { return logicBarr.isHadBarrier(r, c, gc::BarrierType::ROPE); };
-    for (int64_t r = 1; r <= row; ++r)
-        for (int64_t c = 1; c <= column; ++c) {
-            if (roped(r, c)) continue;
-            if (roped(r, c - 1) && roped(r, c + 1) && roped(r - 1, c) && roped(r + 1, c)) continue;
-            auto here = makePos(r, c);
-            for (auto next : {makePos(r, c - 1), makePos(r, c + 1), makePos(r - 1, c), makePos(r + 1, c)})
-                if (checkCandyBomb(here, next).first) return true;
-        }
-    return false;
-}
-
-void LogicController::forceGenRayCandy(bool showGenRay) {
-    for (int64_t r = 1; r <= row; ++r)
-        for (int64_t c = 1; c <= column; ++c) {
-            if (!isSwapCandy(r, c, r, c + 1)) continue;
-            logicCandy.changeCandyType(r, c, gc::candytype::CANDY_TYPE_UNDEFINE, gc::SpecCandyType::RAY);
-            if (showGenRay)
-                genSpecCandy(makePos(r, c), gc::candytype::CANDY_TYPE_UNDEFINE, gc::SpecCandyType::RAY);
-            return;
-        }
 }
 
 void LogicController::showGamePage() {

@@ -24,8 +24,11 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCombo.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicDebug.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicGrass.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicMoveSearch.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicOp.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicPosList.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicTurntable.h"
+#include "zarvoroot/Pralix/Script/GameLogic/Stati.h"
 #include "zarvoroot/Pralix/Script/GameLogic/ToApp.h"
 #include "zarvoroot/Pralix/Script/GameLogic/UIController.h"
 #include "zarvoroot/Pralix/Script/GameProto/ProtoHelper.h"
@@ -80,12 +83,16 @@ class LogicController : public UIController,
     // False when a candy of that colour at the cell would complete a line of three.
     bool checkInitCandyInfo(int64_t row, int64_t column, int64_t type) const;
 
-    // Move search.
+    // Move search (see LogicMoveSearch).
     // True when some swap of two neighbouring cells would make something explode.
-    bool getCanMove();
+    bool getCanMove() { return moveSearch.getCanMove(); }
+    // Gives the plain candies new colours when no move is left.
+    void refreshCandy() { moveSearch.refreshCandy(); }
     // Turns the first candy, in row order, that can be swapped with its right neighbour into a colour
     // bomb; with showGenRay its appearance is also shown.
-    void forceGenRayCandy(bool showGenRay);
+    void forceGenRayCandy(bool showGenRay) { moveSearch.forceGenRayCandy(showGenRay); }
+    // A colour that checkInitCandyInfo accepts at the cell, drawn from the seeded source.
+    int64_t drawInitColour(int64_t row, int64_t column);
     // The move test: whether swapping the two cells would explode, and a NORMAL bomb at each cell that
     // would (at the cell where its candy stands before the move). Leaves the stores as they were.
     std::pair<bool, BombListPtr> checkCandyBomb(const BoardPosPtr& pos1, const BoardPosPtr& pos2);
@@ -194,6 +201,9 @@ class LogicController : public UIController,
     LogicBomb logicBomb{logicCandy};
     LogicOp logicOp;
     LogicPosList logicPosList;
+    LogicTurntable logicTurntable;
+    Stati stati;
+    LogicMoveSearch moveSearch{*this};
     LogicDebug logicDebug;
     // Every draw that shapes the board.
     BeanRand beanRand;
@@ -202,8 +212,6 @@ class LogicController : public UIController,
     bool isDuel() const { return vsType != GameConstants::vstype::GAME_VS_LOCAL; }
     void setUpWinCondition(const GameInfo& gameInfo);
     void fillBoard(const GameInfo& gameInfo);
-    // A colour that checkInitCandyInfo accepts at the cell, drawn from the seeded source.
-    int64_t drawInitColour(int64_t row, int64_t column);
     // The opponent's push, as the host delivers it.
     void pkOpNotify(const std::optional<std::string>& text);
     // Moves the own clock forward to the server's remaining time when that is lower.

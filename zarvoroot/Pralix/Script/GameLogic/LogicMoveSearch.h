@@ -1,0 +1,40 @@
+#pragma once
+// Keeps a board playable: finds a swap of two neighbouring cells that makes something explode, gives
+// the plain candies new colours when there is none (the reshuffle), and turns a candy into a colour
+// bomb when even that leaves no move. Owned by the match controller, whose stores and move test it uses.
+#include <optional>
+#include <utility>
+
+#include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
+
+namespace zarvoroot {
+
+class LogicController;
+
+class LogicMoveSearch {
+  public:
+    using Move = std::pair<BoardPosPtr, BoardPosPtr>;
+
+    explicit LogicMoveSearch(LogicController& controller) : controller_(controller) {}
+
+    // The first swap the move test accepts: rows from the top, columns from the left, each cell tried
+    // with its left, right, upper and lower neighbour. A roped cell, and a cell whose four neighbours
+    // are all roped, are passed over.
+    std::optional<Move> findMove() const;
+    bool getCanMove() const { return findMove().has_value(); }
+
+    // New colours for every plain untied candy, from the seeded source and without making a line of
+    // three; a colour bomb when that leaves no move; then the reshuffle banner and sound. Input waits
+    // for the screen to show the first new colour; with no colour to change it is not held.
+    void refreshCandy();
+    // The first candy in row order that can be swapped with its right neighbour becomes a colour bomb;
+    // with showGenRay its appearance is shown, with no sound, score or obstacle damage.
+    void forceGenRayCandy(bool showGenRay);
+
+  private:
+    bool isRoped(int64_t row, int64_t column) const;
+
+    LogicController& controller_;
+};
+
+}  // namespace zarvoroot
