@@ -145,10 +145,10 @@ TEST_F(GameRunTest, ALevelFileBecomesAStartMessage) {
 
 TEST_F(GameRunTest, TheCannedDuelSetsUpTheScreenAndTellsTheHost) {
     auto lines = run(options({"--profile", "windows", "--dump-screen", "--frames", "2"}));
-    EXPECT_EQ(
-        screenNames(lines),
-        (std::vector<std::string>{"setCallBack", "Preload", "OnWindowCreated", "reset", "reset", "initBoard",
-                                  "showWinGameInfo", "initBarrier", "initCandy", "startCountDown", "Exit"}));
+    EXPECT_EQ(screenNames(lines),
+              (std::vector<std::string>{"setCallBack", "Preload", "OnWindowCreated", "reset", "reset",
+                                        "initBoard", "showWinGameInfo", "initBarrier", "initCandy",
+                                        "startCountDown", "showPlayers", "Exit"}));
     size_t candies = 0, drawn = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const Json& l = lines[i];

@@ -50,11 +50,11 @@ TEST_F(GameControllerTest, TheCannedDuelSetsUpTheBoardAtOnceAndTellsTheHost) {
     EXPECT_EQ(taskTypes(), (std::vector<int>{4, 103, 6, 4, 103, 6, 3, 102}));
     EXPECT_EQ(hostOperations(), std::vector<int64_t>{gc::appop::APP_OP_GAME_DRAW_FINISH});
 
-    // The duel's clock is set up at the next frame.
+    // The duel's clock and avatars are set up at the next frame.
     screen->clearCalls();
     frames(1);
-    EXPECT_EQ(screenCalls(), Names{"startCountDown"});
-    EXPECT_EQ(screen->calls().back()["args"], Json::parse("[120,true]"));
+    EXPECT_EQ(screenCalls(), (Names{"startCountDown", "showPlayers"}));
+    EXPECT_EQ(screen->callsNamed("startCountDown")[0]["args"], Json::parse("[120,true]"));
     EXPECT_EQ(screen->clock(), 120);
 }
 

@@ -199,7 +199,8 @@ TEST_F(LogicControllerTest, ADuelWaitsForTheMatchAndQueuesItsClockAfterTheList) 
     auto list = setUp(R"({"randseed":3,"vstype":2,"boardrow":9,"boardcolumn":9,"uid":"10001","roomid":"9",
         "showguide":1,"lan":"id","wincondition":{"time":90}})");
     EXPECT_EQ(logic->gameState, gameState::GAME_STATE_NOT_START);
-    EXPECT_EQ(codes(logic->onUpdate()), Codes{cmd::GAME_COMMAND_START_COUNT_DOWN});
+    EXPECT_EQ(codes(logic->onUpdate()),
+              (Codes{cmd::GAME_COMMAND_START_COUNT_DOWN, cmd::GAME_COMMAND_SHOW_PLAYERS}));
     EXPECT_EQ(logic->uid, "10001");
     EXPECT_EQ(logic->roomId, "9");
     EXPECT_EQ(logic->logicCombo.getUid(), "10001");

@@ -1,7 +1,5 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
 
-#include "zarvoroot/Pralix/Script/Bean/AppOp/BeanAvatarClickOpInfo.h"
-#include "zarvoroot/Pralix/Script/Bean/AppOp/BeanGamePkOpStati.h"
 #include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
 #include "zarvoroot/common/script/base/utils.h"
 #include "zarvoroot/common/script/utility.h"
@@ -43,19 +41,6 @@ Json candyList(const std::optional<std::vector<LevelCandy>>& candies) {
     return out;
 }
 
-// A user id in one form, whatever JSON kind the host used for it.
-std::optional<std::string> uidText(const Json* v) {
-    if (!v || v->is_null()) return std::nullopt;
-    if (v->is_string()) return v->get<std::string>();
-    if (v->is_number()) return numberText(v->get<double>());
-    return textForm(*v);
-}
-
-std::optional<int64_t> wholeNumber(const Json* v) {
-    if (!v || !v->is_number()) return std::nullopt;
-    return static_cast<int64_t>(v->get<double>());
-}
-
 }  // namespace
 
 LogicController::LogicController() {
@@ -94,6 +79,7 @@ void LogicController::reset() {
     logicBoard.clear();
     logicCandy.clearAll();
     logicBarr.clearAll();
+    logicPK.reset();
     stati.reset();
     helper.reset();
     logicCombo.clear();
@@ -143,11 +129,7 @@ UIController::OpList LogicController::initialize(const GameInfo& info) {
     autoTest = info.autoTest;
 
     if (isDuel()) {
-        uid = info.uid;
-        roomId = info.roomId;
-        gameViewStartCountDown(winCondition.getWinConditionTime(), true);
-        logicCombo.init(vsType, uid);
-        pkGuideData = PkGuideData{info.showguide, info.lan};
+        logicPK.setUpDuel(info);
     } else {
         gameState = gs::GAME_STATE_RUNNING;
     }
@@ -315,23 +297,15 @@ std::pair<bool, BombListPtr> LogicController::checkCandyBomb(const BoardPosPtr& 
 }
 
 void LogicController::showGamePage() {
-    if (isDuel()) {
-        showReadyGo();
-        gameState = gs::GAME_STATE_READY;
-    } else {
-        gameState = gs::GAME_STATE_RUNNING;
-    }
+    logicPK.showGamePage();
 }
 
 void LogicController::showReadyGo() {
-    gameViewShowBannerOp(gc::BannerType::READY_GO);
-    toApp.playReadyGoVoice();
+    logicPK.showReadyGo();
 }
 
 void LogicController::readyGoDidFinish() {
-    gameState = gs::GAME_STATE_RUNNING;
-    gameViewStartCountDown();
-    if (pkGuideData) showGuide(pkGuideData->showGuide, pkGuideData->lan);
+    logicPK.readyGoDidFinish();
 }
 
 void LogicController::showGuide(std::optional<double> isShow, const std::optional<std::string>& lan) {
@@ -345,128 +319,60 @@ void LogicController::showGuide(std::optional<double> isShow, const std::optiona
 }
 
 void LogicController::pkGameOver() {
-    if (isDuel()) gameState = gs::GAME_STATE_GAME_OVER;
+    logicPK.pkGameOver();
 }
 
 void LogicController::vodrePKOpNotify() {
-    std::weak_ptr<LogicController> self = weak_from_this();
-    helper.vodrePKOpNotify([self](bool, const std::optional<std::string>& text) {
-        if (auto controller = self.lock()) controller->pkOpNotify(text);
-    });
-}
-
-void LogicController::stepClock(const Json* lastTime) {
-    auto serverTime = wholeNumber(lastTime);
-    if (!serverTime) return;
-    int64_t remaining = winCondition.getRemainingTime();
-    if (*serverTime >= remaining) return;
-    winCondition.addUserTime(remaining - *serverTime);
-    gameViewUpdateUserTimeOp(winCondition.getRemainingTime());
-}
-
-void LogicController::showOpponentBar(const Json& player) {
-    int64_t score = wholeNumber(json::find(player, "score")).value_or(0);
-    GameViewChangeProgressBarOp(gc::Side::Right, winCondition.getProgressbyScore(score), score);
-}
-
-void LogicController::pkOpNotify(const std::optional<std::string>& text) {
-    if (!text) return;
-    auto push = json::parse(*text, "PK push");
-    if (!push || !push->is_object()) return;
-    const Json* players = json::find(*push, key::JSON_KEY_PLAYER_INFO);
-    stepClock(json::find(*push, key::JSON_KEY_LAST_TIME));
-    if (!uid || !players || !players->is_array()) return;
-    const Json* opponent = nullptr;
-    for (const Json& p : *players)
-        if (p.is_object() && uidText(json::find(p, "uid")) != uid) {
-            opponent = &p;
-            break;
-        }
-    if (!opponent) return;
-    debug_log("operationNotify uid=%s push=%s", *uid, *text);
-    int64_t transid = wholeNumber(json::find(*opponent, "transid")).value_or(0);
-    if (transid == opIdEn) return;
-    opIdEn = transid;
-    const Json* extra = json::find(*opponent, "extra_info");
-    logicCombo.showComboByJson(this, uidText(json::find(*opponent, "uid")), extra ? *extra : Json());
-    showOpponentBar(*opponent);
-    debug_log("operationNotify callback jsonStr=%s", *text);
+    logicPK.vodrePKOpNotify();
 }
 
 void LogicController::pkGameRefresh(const Json& opInfo) {
-    if (!opInfo.is_array() || opInfo.empty() || !opInfo.front().is_object()) {
-        WARNING("LogicController: a refresh without its state is dropped");
-        return;
-    }
-    const Json& state = opInfo.front();
-    stepClock(json::find(state, key::JSON_KEY_LAST_TIME));
-    const Json* players = json::find(state, key::JSON_KEY_PLAYER_INFO);
-    if (!players || !players->is_array()) return;
-    for (const Json& p : *players) {
-        if (!p.is_object() || (uid && uidText(json::find(p, "uid")) == uid)) continue;
-        opIdEn = wholeNumber(json::find(p, "transid")).value_or(0);
-        showOpponentBar(p);
-    }
+    logicPK.pkGameRefresh(opInfo);
 }
 
 void LogicController::reportSwap(const BoardPosPtr& pos1, const BoardPosPtr& pos2) {
-    if (!pos1 || !pos2) return;
-    BeanOpInfo::OpData opdata{pos1->row, pos1->column, pos2->row, pos2->column};
-    ++opId;
-    auto score = static_cast<double>(winCondition.getUserScore());
-    if (isDuel()) {
-        helper.reportPKData(gameId, roomId, BeanOpInfo(opId, score, opdata), callback());
-        return;
-    }
-    Json extra = json::object();
-    extra[key::JSON_KEY_LEVEL] = std::to_string(level);
-    extra[key::JSON_KEY_IS_LOCAL_GAME_ID] = isLocalGameId ? "1" : "0";
-    helper.reportPassData(gameId, BeanOpInfo(opId, score, opdata, winCondition.getCollectList(), extra),
-                          callback());
+    logicPK.reportSwap(pos1, pos2);
 }
 
 void LogicController::reportScore() {
-    if (!isDuel()) return;
-    ++opId;
-    helper.reportPKData(gameId, roomId,
-                        BeanOpInfo(opId, static_cast<double>(winCondition.getUserScore()), {}), callback());
+    logicPK.reportScore();
 }
 
 void LogicController::reportCombo(int64_t comboType, std::optional<int64_t> num,
                                   const std::optional<ComboTypeList>& typeList) {
-    if (!isDuel()) return;
-    std::optional<std::vector<BeanOpInfoExtra::TypeInfo>> types;
-    if (typeList) {
-        types.emplace();
-        for (const auto& t : *typeList) types->push_back({t.type, t.subtype});
-    }
-    ++opId;
-    BeanOpInfo row(opId, static_cast<double>(winCondition.getUserScore()), {}, Json(),
-                   BeanOpInfoExtra(comboType, num, types));
-    helper.reportPKData(gameId, roomId, row, callback());
+    logicPK.reportCombo(comboType, num, typeList);
 }
 
 void LogicController::reportComboStati(int64_t action) {
-    if (!isDuel()) return;
-    toApp.sendStati(gc::appop::APP_OP_GAME_REPORT, BeanGamePkOpStati(action, level, roomId).toJson());
-}
-
-ProtoHelper::Callback LogicController::callback() const {
-    return [](bool, const std::optional<std::string>& text) {
-        debug_log("reportScore callback jsonStr=%s", text.value_or("nil"));
-    };
+    logicPK.reportComboStati(action);
 }
 
 void LogicController::didFinishInitAvatar(const std::vector<BeanAvatarDetailInfo>& list) {
-    if (list.empty()) return;
-    Json detail = Json::array();
-    for (const auto& a : list) detail.push_back(a.toJson());
-    toApp.operationInfo(gc::appop::APP_OP_GAME_USER_INFO, detail);
+    logicPK.didFinishInitAvatar(list);
 }
 
 void LogicController::avatarClickEvent(const Json& clicked, double centerX, double centerY) {
-    toApp.operationInfo(gc::appop::APP_OP_GAME_USER_CLICK,
-                        BeanAvatarClickOpInfo(clicked, centerX, centerY).toJson());
+    logicPK.avatarClickEvent(clicked, centerX, centerY);
+}
+
+void LogicController::timerHandle(double interval) {
+    logicTimer.timerHandle(interval);
+}
+
+void LogicController::showMoveTip(const BoardPosPtr& pos1, const BoardPosPtr& pos2,
+                                  const BombListPtr& bombList) {
+    if (playAni) return;
+    if (autoTest) {
+        candySwapCallBack(pos1, pos2);
+        return;
+    }
+    auto cells = std::make_shared<PosList>();
+    if (bombList)
+        for (const auto& [cell, bomb] : *bombList)
+            if (bomb && bomb->pos) cells->push_back(bomb->pos);
+    gameViewShowMoveTipOp(0, cells);
+    if (!showMoveTipList.empty()) gameViewShowCandyNormalOp(std::make_shared<PosList>(showMoveTipList));
+    showMoveTipList = *cells;
 }
 
 // The turn's links; the swap, bomb, fall, ray, turntable, step-reward and collect resolution answer these.
@@ -489,7 +395,6 @@ void LogicController::showCollectFinish(int64_t, int64_t) {}
 void LogicController::grassShowDidFinish(const BoardPosPtr&) {}
 void LogicController::turntableDidFinish(const BoardPosPtr&) {}
 void LogicController::boxScaleAniDidFinish(const BoardPosPtr&) {}
-void LogicController::timerHandle(double) {}
 void LogicController::genSpecCandy(const BoardPosPtr&, int64_t, int64_t) {}
 
 void LogicController::gameViewShowGrass(const PosListPtr& posList, int64_t aniType) {

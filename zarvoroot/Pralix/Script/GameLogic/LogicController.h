@@ -26,7 +26,9 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicGrass.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicMoveSearch.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicOp.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicPK.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicPosList.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicTimer.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicTurntable.h"
 #include "zarvoroot/Pralix/Script/GameLogic/Stati.h"
 #include "zarvoroot/Pralix/Script/GameLogic/ToApp.h"
@@ -97,7 +99,13 @@ class LogicController : public UIController,
     // would (at the cell where its candy stands before the move). Leaves the stores as they were.
     std::pair<bool, BombListPtr> checkCandyBomb(const BoardPosPtr& pos1, const BoardPosPtr& pos2);
 
-    // Duel flow.
+    // Shows the move pos1 to pos2 as a hint on the cells of bombList; in the automatic test mode makes
+    // the move instead. Nothing while a move animates.
+    void showMoveTip(const BoardPosPtr& pos1, const BoardPosPtr& pos2, const BombListPtr& bombList);
+    // One cell for the idle highlight (see LogicTimer).
+    BoardPosPtr showOpEffectPos() const { return logicTimer.showOpEffectPos(); }
+
+    // Duel flow (see LogicPK).
     void showReadyGo();
     // Registers the handler of the opponent's pushes.
     void vodrePKOpNotify();
@@ -107,7 +115,7 @@ class LogicController : public UIController,
                      const std::optional<ComboTypeList>& typeList) override;
     void reportComboStati(int64_t action) override;
     // A completion for one report: writes the answer to the debug output.
-    ProtoHelper::Callback callback() const;
+    ProtoHelper::Callback callback() const { return LogicPK::callback(); }
     // Queues the guide banner of a duel in the player's language.
     void showGuide(std::optional<double> isShow, const std::optional<std::string>& lan);
 
@@ -205,6 +213,9 @@ class LogicController : public UIController,
     Stati stati;
     LogicMoveSearch moveSearch{*this};
     LogicDebug logicDebug;
+    // The duel flow with its player list, and the one-second clock.
+    LogicPK logicPK{*this};
+    LogicTimer logicTimer{*this};
     // Every draw that shapes the board.
     BeanRand beanRand;
 
@@ -212,12 +223,6 @@ class LogicController : public UIController,
     bool isDuel() const { return vsType != GameConstants::vstype::GAME_VS_LOCAL; }
     void setUpWinCondition(const GameInfo& gameInfo);
     void fillBoard(const GameInfo& gameInfo);
-    // The opponent's push, as the host delivers it.
-    void pkOpNotify(const std::optional<std::string>& text);
-    // Moves the own clock forward to the server's remaining time when that is lower.
-    void stepClock(const Json* lastTime);
-    // The opponent's score bar from a player state of the server.
-    void showOpponentBar(const Json& player);
 };
 
 }  // namespace zarvoroot
