@@ -8,8 +8,6 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift $(( $# > 0 ? 1 : 0 ))
 ./scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${JOBS:-$(nproc)}"
 
 bin=build/fuzz/tests/fuzz
 targets=("$@")
@@ -19,6 +17,10 @@ if [ ${#targets[@]} -eq 0 ]; then
     targets+=("${name#fuzz_}")
   done
 fi
+
+# Only the fuzz programs: the tests and benchmarks are built and run by the other presets.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 # The stand-in engine makes a folder per game; a memory-backed temporary folder keeps that cheap.
 scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )/zarvoro-fuzz.XXXXXX")

@@ -7,6 +7,7 @@
 #include "apps/zarvoro-sim/SimRunner.h"
 #include "tests/fuzz/harness/FuzzScript.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
+#include "zarvoroot/Pralix/Script/main/GameMain.h"
 #include "zarvoroot/common/script/Json.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
 #include "zarvoroot/common/script/base/FrameGlobals.h"
@@ -15,13 +16,8 @@
 
 namespace zarvoro_fuzz {
 
-// ---- The game's entry --------------------------------------------------------------------------
-// Until the game's entry module exists (zarvoroot/Pralix/Script/main/), the runner's stub controller
-// pair stands in. Once it lands, call its install step here instead; every game target follows.
-void installGame(zarvoroot::ZarvoMain& main) {
-    zarvoro_sim::SimRunner::installStubControllers(main);
-}
-// -------------------------------------------------------------------------------------------------
+// Every game target boots the game's own controllers through its entry module.
+void installGame(zarvoroot::ZarvoMain& main) { zarvoroot::GameMain::install(main); }
 
 void fail(const std::string& what) {
     std::fprintf(stderr, "zarvoro fuzz check failed: %s\n", what.c_str());
