@@ -1,6 +1,7 @@
 #include "apps/zarvoro-sim/SimRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "apps/zarvoro-sim/StubLogicController.h"
@@ -80,7 +81,11 @@ engine::TouchInfo SimRunner::windowTouch(int type, double x, double y, int width
     engine::TouchPoint p;
     p.id = 0;
     p.type = static_cast<engine::TouchType>(type);
-    p.position = {static_cast<float>(x / width * 2 - 1), static_cast<float>(1 - y / height * 2)};
+    // Points far outside the window are pinned so that every script value stays a valid float.
+    auto normalised = [](double v) {
+        return static_cast<float>(std::isfinite(v) ? std::clamp(v, -1.0e6, 1.0e6) : 0.0);
+    };
+    p.position = {normalised(x / width * 2 - 1), normalised(1 - y / height * 2)};
     return {{p}};
 }
 

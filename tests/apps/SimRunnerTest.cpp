@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -179,6 +180,14 @@ TEST_F(SimRunnerTest, WindowPixelsBecomeCentredUnitsWithYUp) {
         EXPECT_FLOAT_EQ(t.points[0].position.x, c.nx) << c.x;
         EXPECT_FLOAT_EQ(t.points[0].position.y, c.ny) << c.y;
     }
+}
+
+TEST_F(SimRunnerTest, PointsFarOutsideTheWindowArePinned) {
+    auto t = SimRunner::windowTouch(0, 1e300, -1e300, 720, 1280);
+    EXPECT_FLOAT_EQ(t.points[0].position.x, 1.0e6f);
+    EXPECT_FLOAT_EQ(t.points[0].position.y, 1.0e6f);
+    auto n = SimRunner::windowTouch(0, std::nan(""), 0, 720, 1280);
+    EXPECT_FLOAT_EQ(n.points[0].position.x, 0.0f);
 }
 
 TEST_F(SimRunnerTest, HalfSecondFramesReportTheRateOnceAfterTheSeventh) {
