@@ -36,7 +36,7 @@ bool realNumber(const std::string& s, double& out) {
 const char* usage() {
     return "usage: zarvoro-sim [--frames N] [--dt SECONDS] [--size WxH] [--profile android|windows] "
            "[--debug] "
-           "[--script FILE] [--level FILE] [--dump-screen] [--board]";
+           "[--script FILE] [--level FILE] [--dump-screen] [--board] [--autoplay]";
 }
 
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -97,6 +97,8 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             o.dumpScreen = true;
         } else if (a == "--board") {
             o.board = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -22,6 +22,9 @@ struct SimOptions {
     std::string levelMessage;
     bool dumpScreen = false;  // every render-controller call as a JSON line
     bool board = false;       // the board as text whenever it is quiet
+    // Plays the host and the player: match finished once the board is drawn, then a move of the move
+    // search whenever the board is still, until the game is over; the run ends with the game.
+    bool autoplay = false;
     bool help = false;
 };
 

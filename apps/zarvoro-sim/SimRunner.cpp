@@ -50,7 +50,77 @@ SimRunner::~SimRunner() {
 }
 
 void SimRunner::print(const host::HostCall& call) {
+    namespace gc = zarvoroot::GameConstants;
+    if (call.call == "DoTaskInApp") {
+        const zarvoroot::Json body = zarvoroot::Json::parse(call.text, nullptr, false);
+        const int64_t type = body.is_object() ? zarvoroot::json::getInt(body, "opType", -1) : -1;
+        if (type == zarvoroot::_TASK_OP_REGISTER_PUSH) pushOpid_ = call.opid;
+        if (type == zarvoroot::_TASK_OP_UNREGISTER_PUSH && call.opid == pushOpid_) pushOpid_ = 0;
+    } else if (call.call == "SendDataWithCode" && call.code == 0) {
+        const zarvoroot::Json message = zarvoroot::Json::parse(call.text, nullptr, false);
+        const zarvoroot::Json* detail =
+            message.is_object() ? zarvoroot::json::find(message, "detail") : nullptr;
+        if (detail && detail->is_array())
+            for (const auto& entry : *detail)
+                if (entry.is_object() &&
+                    zarvoroot::json::getInt(entry, "operation", -1) == gc::appop::APP_OP_GAME_DRAW_FINISH) {
+                    drawn_ = true;
+                    endPrinted_ = false;
+                }
+    }
     printLine(call.toJson());
+}
+
+zarvoroot::LogicController* SimRunner::logic() const {
+    auto game =
+        main_ ? std::dynamic_pointer_cast<zarvoroot::GameController>(main_->logicController()) : nullptr;
+    return game ? game->logicController().get() : nullptr;
+}
+
+bool SimRunner::boardStill() const {
+    auto* s = screen();
+    auto* l = logic();
+    if (!s || !l || s->busy() || !l->opInfos().empty()) return false;
+    if (l->playAni || l->candybombAni || l->rayTorayAni || !l->logicCollectOp.isAllEmpty()) return false;
+    for (int key : zarvoroot::GameConstants::LogicOpType::all)
+        if (!l->logicOp.isOpListEmpty(key)) return false;
+    return true;
+}
+
+void SimRunner::sendHostMessage(int operationType) {
+    namespace key = zarvoroot::GameConstants::jsonkey;
+    zarvoroot::Json message = zarvoroot::json::object();
+    message[key::JSON_KEY_OPERATION_TYPE] = operationType;
+    message[key::JSON_KEY_OPERATION_INFO] = zarvoroot::Json::array();
+    main_->OnData(zarvoroot::json::dump(message));
+}
+
+void SimRunner::autoplayStep() {
+    if (drawn_) {
+        drawn_ = false;
+        sendHostMessage(zarvoroot::GameConstants::optype::OPTYPE_GAME_MATCH_FINISH);
+        return;
+    }
+    auto* l = logic();
+    if (!l || l->gameState != zarvoroot::gameState::GAME_STATE_RUNNING || !boardStill()) return;
+    auto receiver = zarvoroot::g_game_interface ? zarvoroot::g_game_interface->getCallback() : nullptr;
+    auto move = l->moveSearch.findMove();
+    if (receiver && move) receiver->candySwapCallBack(move->first, move->second);
+}
+
+bool SimRunner::printEndIfSettled(int64_t frame) {
+    auto* l = logic();
+    if (endPrinted_ || !l || l->gameState != zarvoroot::gameState::GAME_STATE_GAME_OVER || !boardStill())
+        return false;
+    endPrinted_ = true;
+    const zarvoroot::BeanWinCondition& w = l->winCondition;
+    zarvoroot::Json end = {{"vstype", l->vsType},
+                           {"won", w.isWin()},
+                           {"score", w.getUserScore()},
+                           {"stepsLeft", w.getUserStep()},
+                           {"timeLeft", w.getRemainingTime()}};
+    printLine(zarvoroot::Json{{"frame", frame}, {"gameOver", end}});
+    return true;
 }
 
 void SimRunner::printLine(const zarvoroot::Json& line) {
@@ -106,6 +176,19 @@ void SimRunner::deliver(const SimEvent& e) {
         case SimEvent::Kind::Resume:
             main_->OnResume();
             break;
+        case SimEvent::Kind::MatchFinish:
+            sendHostMessage(zarvoroot::GameConstants::optype::OPTYPE_GAME_MATCH_FINISH);
+            break;
+        case SimEvent::Kind::GameEnd:
+            sendHostMessage(zarvoroot::GameConstants::optype::OPTYPE_GAME_END);
+            break;
+        case SimEvent::Kind::Push:
+            if (pushOpid_ == 0) {
+                zarvoroot::WARNING("push event at frame " + std::to_string(e.at) + ": no push is registered");
+                break;
+            }
+            main_->onAppTaskFinish(pushOpid_, true, e.text);
+            break;
         case SimEvent::Kind::Swipe: {
             auto receiver =
                 zarvoroot::g_game_interface ? zarvoroot::g_game_interface->getCallback() : nullptr;
@@ -143,11 +226,18 @@ void SimRunner::run() {
     if (options_.board) printBoardIfQuiet(0);
 
     size_t next = 0;
-    for (int64_t frame = 1; frame <= options_.frames; ++frame) {
+    bool ended = false;
+    for (int64_t frame = 1; frame <= options_.frames && !ended; ++frame) {
         while (next < events_.size() && events_[next].at <= frame) deliver(events_[next++]);
+        if (options_.autoplay) autoplayStep();
         world_.step(options_.dt);
         if (options_.board) printBoardIfQuiet(frame);
+        ended = printEndIfSettled(frame) && options_.autoplay;
     }
+    if (options_.autoplay && !ended)
+        zarvoroot::WARNING("--autoplay: the game has not ended after " + std::to_string(options_.frames) +
+                           " frames");
+    if (ended) next = events_.size();
     for (; next < events_.size(); ++next)
         zarvoroot::WARNING("script event at frame " + std::to_string(events_[next].at) +
                            " not reached: the run has " + std::to_string(options_.frames) + " frames");

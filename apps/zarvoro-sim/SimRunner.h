@@ -12,6 +12,7 @@
 #include "apps/zarvoro-sim/SimScript.h"
 #include "platform/engine/World.h"
 #include "platform/host/GameApp.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
 #include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
 #include "zarvoroot/common/script/base/ZarvoMain.h"
 
@@ -49,6 +50,17 @@ class SimRunner {
     zarvoroot::HeadlessScreen* screen() const;
     // After a frame: the board, when nothing is pending and it changed since it was last printed.
     void printBoardIfQuiet(int64_t frame);
+    // The match controller, or nullptr under other controllers.
+    zarvoroot::LogicController* logic() const;
+    // Nothing animates, nothing is queued or pending, and no move is under way.
+    bool boardStill() const;
+    // Sends a host message of that operation type with an empty operation info.
+    void sendHostMessage(int operationType);
+    // Before a frame, under --autoplay: the match-finished message once a board is drawn, else a swipe
+    // of the move search's move when swipes are accepted and the board is still.
+    void autoplayStep();
+    // After a frame: once a game is over and everything has settled, one line with its end; true then.
+    bool printEndIfSettled(int64_t frame);
 
     SimOptions options_;
     std::vector<SimEvent> events_;
@@ -58,6 +70,11 @@ class SimRunner {
     host::GameApp host_;
     std::unique_ptr<zarvoroot::ZarvoMain> main_;
     std::string lastBoard_;
+    // What the runner, as the host, saw of the game's calls: the task id of the duel's push and
+    // whether a board was drawn since the last match-finished message.
+    int64_t pushOpid_ = 0;
+    bool drawn_ = false;
+    bool endPrinted_ = false;
 };
 
 }  // namespace zarvoro_sim

@@ -76,12 +76,21 @@ std::optional<SimEvent> parseEvent(const Json& j, std::string& why) {
             why = "\"swipe\" is [ROW1, COLUMN1, ROW2, COLUMN2]";
             return std::nullopt;
         }
+    } else if (auto v = j.find("matchFinish"); v != j.end() && v->is_boolean() && v->get<bool>()) {
+        e.kind = SimEvent::Kind::MatchFinish;
+    } else if (auto v = j.find("gameEnd"); v != j.end() && v->is_boolean() && v->get<bool>()) {
+        e.kind = SimEvent::Kind::GameEnd;
+    } else if (auto v = j.find("push"); v != j.end()) {
+        e.kind = SimEvent::Kind::Push;
+        e.text = asText(*v);
     } else if (auto v = j.find("pause"); v != j.end() && v->is_boolean() && v->get<bool>()) {
         e.kind = SimEvent::Kind::Pause;
     } else if (auto v = j.find("resume"); v != j.end() && v->is_boolean() && v->get<bool>()) {
         e.kind = SimEvent::Kind::Resume;
     } else {
-        why = "unknown event; expected OnData, taskFinish, touch, swipe, pause:true or resume:true";
+        why =
+            "unknown event; expected OnData, taskFinish, touch, swipe, matchFinish:true, gameEnd:true, push, "
+            "pause:true or resume:true";
         return std::nullopt;
     }
     return e;

@@ -9,10 +9,10 @@
 namespace zarvoro_sim {
 
 struct SimEvent {
-    enum class Kind { OnData, TaskFinish, Touch, Pause, Resume, Swipe };
+    enum class Kind { OnData, TaskFinish, Touch, Pause, Resume, Swipe, MatchFinish, GameEnd, Push };
     int64_t at = 0;  // delivered just before this frame is stepped; frames count from 1
     Kind kind = Kind::OnData;
-    std::string text;                   // OnData: the host's text
+    std::string text;                   // OnData: the host's text; Push: the push's result text
     int64_t opid = 0;                   // TaskFinish
     bool ok = false;                    // TaskFinish
     std::optional<std::string> result;  // TaskFinish: the result text, absent for null

@@ -1,0 +1,218 @@
+// The runner playing duels: the host's match-finished, game-end and push events, the canned duel
+// scripted without a swipe, and --autoplay from the start to the end of the canned duel.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "apps/zarvoro-sim/SimOptions.h"
+#include "apps/zarvoro-sim/SimRunner.h"
+#include "apps/zarvoro-sim/SimScript.h"
+#include "zarvoroot/Pralix/Script/GameGlobals.h"
+#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
+#include "zarvoroot/common/script/base/FakeGameApp.h"
+#include "zarvoroot/common/script/base/baseConstants.h"
+
+namespace zarvoro_sim {
+namespace {
+
+using zarvoroot::Json;
+
+class DuelRunTest : public ::testing::Test {
+  protected:
+    DuelRunTest() { zarvoroot::resetBaseConstants(); }
+    ~DuelRunTest() override { zarvoroot::resetBaseConstants(); }
+
+    std::vector<Json> run(const std::vector<std::string>& args, const std::string& events = "",
+                          const std::string& levelMessage = "",
+                          SimRunner::Entry entry = SimRunner::installGame) {
+        std::string error;
+        auto o = parseOptions(args, error);
+        EXPECT_TRUE(o) << error;
+        o->levelMessage = levelMessage;
+        auto parsed = parseScript(events, error);
+        EXPECT_TRUE(parsed) << error;
+        out.str("");
+        runner.reset();
+        runner = std::make_unique<SimRunner>(*o, parsed.value_or(std::vector<SimEvent>{}), out, entry, false);
+        runner->run();
+        std::vector<Json> lines;
+        std::istringstream in(out.str());
+        for (std::string l; std::getline(in, l);) lines.push_back(Json::parse(l));
+        return lines;
+    }
+    // The canned duel's start message, with the level's fields changed by `patch`.
+    static std::string cannedDuel(const Json& patch) {
+        Json message = zarvoroot::FakeGameApp::startMessageJson();
+        for (const auto& [k, v] : patch.items()) message["operationinfo"][0][k] = v;
+        return zarvoroot::json::dump(message);
+    }
+    static std::vector<Json> screenArgs(const std::vector<Json>& lines, const std::string& name) {
+        std::vector<Json> out;
+        for (const auto& l : lines)
+            if (l.value("screen", "") == name) out.push_back(l["args"]);
+        return out;
+    }
+    // The entries of the operation messages sent to the host, in order.
+    static std::vector<Json> hostEntries(const std::vector<Json>& lines) {
+        std::vector<Json> out;
+        for (const auto& l : lines)
+            if (l.value("call", "") == "SendDataWithCode" && l["code"] == 0) {
+                const Json message = Json::parse(l["data"].get<std::string>());
+                for (const auto& d : message["detail"]) out.push_back(d);
+            }
+        return out;
+    }
+    static std::vector<std::string> sounds(const std::vector<Json>& lines) {
+        std::vector<std::string> out;
+        for (const auto& d : hostEntries(lines))
+            if (d["operation"] == 1) out.push_back(d["detail"]["voice"]);
+        return out;
+    }
+    // The report rows of the PK report tasks, in order.
+    static std::vector<Json> pkReports(const std::vector<Json>& lines) {
+        std::vector<Json> out;
+        for (const auto& l : lines)
+            if (l.value("call", "") == "DoTaskInApp" && l["json"]["opType"] == 2 &&
+                l["json"]["req_uri"] == 35754)
+                out.push_back(l["json"]["req_data"]["datas"][0]);
+        return out;
+    }
+    static size_t count(const std::vector<std::string>& list, const std::string& item) {
+        return static_cast<size_t>(std::count(list.begin(), list.end(), item));
+    }
+
+    std::ostringstream out;
+    std::unique_ptr<SimRunner> runner;
+};
+
+TEST_F(DuelRunTest, TheHostEventsOfTheScript) {
+    std::string error;
+    auto events = parseScript(R"({"at":2,"matchFinish":true}
+{"at":3,"gameEnd":true}
+{"at":4,"push":"{\"last_time\":50}"}
+{"at":5,"push":{"last_time":40}})",
+                              error);
+    ASSERT_TRUE(events) << error;
+    EXPECT_EQ((*events)[0].kind, SimEvent::Kind::MatchFinish);
+    EXPECT_EQ((*events)[1].kind, SimEvent::Kind::GameEnd);
+    EXPECT_EQ((*events)[2].kind, SimEvent::Kind::Push);
+    EXPECT_EQ((*events)[2].text, R"({"last_time":50})");
+    EXPECT_EQ((*events)[3].text, R"({"last_time":40})");
+    for (const char* bad : {R"({"at":1,"matchFinish":false})", R"({"at":1,"gameEnd":1})"})
+        EXPECT_FALSE(parseScript(bad, error)) << bad;
+    EXPECT_TRUE(parseOptions({"--autoplay"}, error)->autoplay);
+    EXPECT_FALSE(parseOptions({}, error)->autoplay);
+}
+
+TEST_F(DuelRunTest, AScriptedDuelWithoutSwipesCountsDownOnceASecondAndEndsAtItsTimeLimit) {
+    // The clock as the screen shows it, with the engine time of each change.
+    std::vector<std::pair<double, int64_t>> clock;
+    auto entry = [this, &clock](zarvoroot::ZarvoMain& main) {
+        SimRunner::installGame(main);
+        auto* screen = dynamic_cast<zarvoroot::HeadlessScreen*>(zarvoroot::g_game_interface);
+        ASSERT_TRUE(screen);
+        screen->setObserver([this, &clock](const Json& call) {
+            if (call["screen"] == "changeTime") clock.push_back({runner->world().clock(), call["args"][0]});
+        });
+    };
+    auto lines = run({"--profile", "windows", "--dt", "0.25", "--frames", "600"},
+                     R"({"at":2,"swipe":[1,3,2,3]}
+{"at":3,"matchFinish":true}
+{"at":4,"swipe":[1,3,2,3]})",
+                     "", entry);
+    EXPECT_EQ(count(sounds(lines), "ready_go"), 1u);
+    EXPECT_EQ(count(sounds(lines), "count_down1"), 7u);
+    EXPECT_EQ(count(sounds(lines), "count_down2"), 3u);
+    size_t vibrations = 0;
+    for (const auto& d : hostEntries(lines)) vibrations += d["operation"] == 2;
+    EXPECT_EQ(vibrations, 1u);
+    // No swipe before the clock started.
+    EXPECT_TRUE(pkReports(lines).empty());
+
+    ASSERT_EQ(clock.size(), 120u);
+    for (size_t i = 0; i < clock.size(); ++i) {
+        EXPECT_EQ(clock[i].second, 119 - static_cast<int64_t>(i));
+        if (i > 0) {
+            EXPECT_DOUBLE_EQ(clock[i].first - clock[i - 1].first, 1.0);
+        }
+    }
+    Json end;
+    for (const auto& l : lines)
+        if (l.contains("gameOver")) end = l["gameOver"];
+    ASSERT_FALSE(end.is_null());
+    EXPECT_EQ(end["timeLeft"], 0);
+    EXPECT_EQ(end["won"], false);
+    EXPECT_EQ(end["vstype"], 2);
+    // A duel's result is the host's: no game-over result is sent.
+    for (const auto& d : hostEntries(lines)) EXPECT_NE(d["operation"], 4);
+}
+
+TEST_F(DuelRunTest, PushEventsCompleteTheDuelsPushTask) {
+    const Json own = {{"uid", 10001}, {"transid", 4}, {"score", 60}};
+    auto opponent = [](int64_t transid, int64_t score) {
+        return Json{{"uid", 10002},
+                    {"transid", transid},
+                    {"score", score},
+                    {"extra_info", {{"combotype", "1"}, {"count", "5"}, {"typelist", ""}}}};
+    };
+    auto pushLine = [](int frame, const Json& push) {
+        return zarvoroot::json::dump(Json{{"at", frame}, {"push", zarvoroot::json::dump(push)}}) + "\n";
+    };
+    const Json first = {{"last_time", 100}, {"player_info", Json::array({own, opponent(1, 500)})}};
+    std::string script = pushLine(3, first) + pushLine(4, first) +
+                         R"({"at":5,"push":"not json"})"
+                         "\n" +
+                         pushLine(6, {{"player_info", Json::array({opponent(2, 1000)})}}) +
+                         R"({"at":7,"matchFinish":true})"
+                         "\n";
+    auto lines = run({"--dump-screen", "--frames", "12"}, script, cannedDuel({{"uid", "10001"}}));
+    EXPECT_EQ(screenArgs(lines, "changebarProgress"),
+              (std::vector<Json>{Json::parse("[2,25,500]"), Json::parse("[2,50,1000]")}));
+    auto combos = screenArgs(lines, "showCombo");
+    ASSERT_EQ(combos.size(), 2u);
+    EXPECT_EQ(combos[0][0], 1);
+    EXPECT_EQ(combos[0][1], 2);
+    EXPECT_EQ(combos[0][2]["number"], 5);
+    EXPECT_EQ(screenArgs(lines, "changeTime").front(), Json::parse("[100]"));
+    EXPECT_TRUE(pkReports(lines).empty());
+}
+
+TEST_F(DuelRunTest, APushWithoutARegisteredPushIsReported) {
+    run({"--frames", "2"}, R"({"at":1,"push":"{}"})", "", SimRunner::installStubControllers);
+    EXPECT_TRUE(runner->world().log().contains("no push is registered", engine::LogLevel::Warning));
+}
+
+TEST_F(DuelRunTest, AutoplayPlaysTheCannedDuelFromItsStartToItsEndUnderBothProfiles) {
+    auto windows = run({"--profile", "windows", "--autoplay", "--board", "--frames", "9000"});
+    auto android =
+        run({"--autoplay", "--board", "--frames", "9000"}, "", zarvoroot::FakeGameApp::startMessage());
+    for (const auto* lines : {&windows, &android}) {
+        ASSERT_FALSE(lines->empty());
+        const Json& last = lines->back();
+        ASSERT_TRUE(last.contains("gameOver")) << zarvoroot::json::dump(last);
+        const Json& end = last["gameOver"];
+        EXPECT_TRUE(end["won"] == true || end["stepsLeft"] == 0 || end["timeLeft"] == 0)
+            << zarvoroot::json::dump(end);
+        EXPECT_EQ(count(sounds(*lines), "ready_go"), 1u);
+        // Every accepted swipe is reported: as many swap reports as steps used.
+        size_t swaps = 0;
+        for (const auto& row : pkReports(*lines)) swaps += row["opdata"] != Json::parse("[0,0,0,0]");
+        EXPECT_EQ(swaps, 6 - end["stepsLeft"].get<size_t>());
+    }
+    auto boardsOf = [](const std::vector<Json>& lines) {
+        std::vector<Json> out;
+        for (const auto& l : lines)
+            if (l.contains("board") || l.contains("gameOver")) out.push_back(l);
+        return out;
+    };
+    EXPECT_EQ(boardsOf(windows), boardsOf(android));
+}
+
+TEST_F(DuelRunTest, AutoplayThatRunsOutOfFramesSaysSo) {
+    auto lines = run({"--profile", "windows", "--autoplay", "--frames", "30"});
+    EXPECT_TRUE(
+        runner->world().log().contains("the game has not ended after 30 frames", engine::LogLevel::Warning));
+}
+
+}  // namespace
+}  // namespace zarvoro_sim
