@@ -81,10 +81,7 @@ bool SimRunner::boardStill() const {
     auto* s = screen();
     auto* l = logic();
     if (!s || !l || s->busy() || !l->opInfos().empty()) return false;
-    if (l->playAni || l->candybombAni || l->rayTorayAni || !l->logicCollectOp.isAllEmpty()) return false;
-    for (int key : zarvoroot::GameConstants::LogicOpType::all)
-        if (!l->logicOp.isOpListEmpty(key)) return false;
-    return true;
+    return !l->isMoveRunning() && l->logicCollectOp.isAllEmpty();
 }
 
 void SimRunner::sendHostMessage(int operationType) {

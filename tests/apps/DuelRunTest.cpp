@@ -126,8 +126,10 @@ TEST_F(DuelRunTest, AScriptedDuelWithoutSwipesCountsDownOnceASecondAndEndsAtItsT
     size_t vibrations = 0;
     for (const auto& d : hostEntries(lines)) vibrations += d["operation"] == 2;
     EXPECT_EQ(vibrations, 1u);
-    // No swipe before the clock started.
-    EXPECT_TRUE(pkReports(lines).empty());
+    // The swipe before the clock started is refused; the one after it is reported.
+    size_t swaps = 0;
+    for (const auto& row : pkReports(lines)) swaps += row["opdata"] == Json::parse("[1,3,2,3]");
+    EXPECT_EQ(swaps, 1u);
 
     ASSERT_EQ(clock.size(), 120u);
     for (size_t i = 0; i < clock.size(); ++i) {
@@ -209,9 +211,9 @@ TEST_F(DuelRunTest, AutoplayPlaysTheCannedDuelFromItsStartToItsEndUnderBothProfi
 }
 
 TEST_F(DuelRunTest, AutoplayThatRunsOutOfFramesSaysSo) {
-    auto lines = run({"--profile", "windows", "--autoplay", "--frames", "30"});
+    auto lines = run({"--profile", "windows", "--autoplay", "--frames", "10"});
     EXPECT_TRUE(
-        runner->world().log().contains("the game has not ended after 30 frames", engine::LogLevel::Warning));
+        runner->world().log().contains("the game has not ended after 10 frames", engine::LogLevel::Warning));
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ void LogicController::reset() {
     logicGrass.clear();
     logicBox.clear();
     logicCollectOp.clear();
+    logicRay.clear();
 }
 
 UIController::OpList LogicController::initialize(const GameInfo& info) {
@@ -270,6 +271,12 @@ std::pair<bool, BombListPtr> LogicController::checkCandyBomb(const BoardPosPtr& 
         (*bombs)[cellKey(r, c)] = std::make_shared<BeanBombInfo>(makePos(r, c), gc::BombType::NORMAL);
     };
     bool special = a->subtype != gc::SpecCandyType::NORMAL && b->subtype != gc::SpecCandyType::NORMAL;
+    // A colour bomb swapped with a collect item is always swapped back: no move.
+    auto rayOnCollect = [](const BeanCandyInfoPtr& ray, const BeanCandyInfoPtr& other) {
+        return ray->subtype == gc::SpecCandyType::RAY && other->subtype == gc::SpecCandyType::NORMAL &&
+               gc::candytype::isCollectItem(other->type);
+    };
+    if (rayOnCollect(a, b) || rayOnCollect(b, a)) return {false, bombs};
     if (special || a->subtype == gc::SpecCandyType::RAY || b->subtype == gc::SpecCandyType::RAY) {
         addNormal(pos1->row, pos1->column);
         addNormal(pos2->row, pos2->column);
@@ -376,18 +383,42 @@ void LogicController::showMoveTip(const BoardPosPtr& pos1, const BoardPosPtr& po
 }
 
 // The turn's links; the swap, bomb, fall, ray, turntable, step-reward and collect resolution answer these.
-void LogicController::candySwapCallBack(const BoardPosPtr&, const BoardPosPtr&) {}
-void LogicController::swapCandyDidFinish(const BoardPosPtr&, const BoardPosPtr&, const BoardPosPtr&) {}
-void LogicController::showCandyShowFinishPart1(const BeanBombInfoPtr&) {}
+void LogicController::candySwapCallBack(const BoardPosPtr& pos1, const BoardPosPtr& pos2) {
+    logicSwap.candySwapCallBack(pos1, pos2);
+}
+void LogicController::swapCandyDidFinish(const BoardPosPtr& pos, const BoardPosPtr& pos1,
+                                         const BoardPosPtr& pos2) {
+    logicSwap.swapCandyDidFinish(pos, pos1, pos2);
+}
+void LogicController::showCandyShowFinishPart1(const BeanBombInfoPtr& bomb) {
+    logicBombPhase.showCandyShowFinishPart1(bomb);
+}
 void LogicController::showCandyShowFinishPart2(const BeanBombInfoPtr&) {}
-void LogicController::candyBombDidFinish(const BeanBombInfoPtr&, const BombListPtr&) {}
-void LogicController::showRayShowFinish(const BeanBombInfoPtr&) {}
-void LogicController::specCandyShowFinish(const BoardPosPtr&) {}
-void LogicController::dropCandyDidFinish(const BoardPosPtr&, const BoardPosPtr&) {}
-void LogicController::candyRayFinish(const BeanBombInfoPtr&, const BoardPosPtr&) {}
-void LogicController::RayToRayBombFinish(const BoardPosPtr&, int64_t) {}
-void LogicController::newCandyCreateFinish(const BoardPosPtr&) {}
-void LogicController::barrierBombDidFinish(int64_t, int64_t, int64_t, const BeanBarrierListPtr&) {}
+void LogicController::candyBombDidFinish(const BeanBombInfoPtr& bomb, const BombListPtr& list) {
+    logicBombPhase.candyBombDidFinish(bomb, list);
+}
+void LogicController::showRayShowFinish(const BeanBombInfoPtr& bomb) {
+    logicRay.showRayShowFinish(bomb);
+}
+void LogicController::specCandyShowFinish(const BoardPosPtr& pos) {
+    logicBombPhase.specCandyShowFinish(pos);
+}
+void LogicController::dropCandyDidFinish(const BoardPosPtr& startPos, const BoardPosPtr& endPos) {
+    logicBombPhase.dropCandyDidFinish(startPos, endPos);
+}
+void LogicController::candyRayFinish(const BeanBombInfoPtr& startBombInfo, const BoardPosPtr& pos) {
+    logicRay.candyRayFinish(startBombInfo, pos);
+}
+void LogicController::RayToRayBombFinish(const BoardPosPtr& pos, int64_t step) {
+    logicRay.RayToRayBombFinish(pos, step);
+}
+void LogicController::newCandyCreateFinish(const BoardPosPtr& pos) {
+    logicSwap.newCandyCreateFinish(pos);
+}
+void LogicController::barrierBombDidFinish(int64_t r, int64_t c, int64_t type,
+                                           const BeanBarrierListPtr& list) {
+    logicObstacle.barrierBombDidFinish(r, c, type, list);
+}
 void LogicController::showGameOverInfoFinish() {}
 void LogicController::stepRewardStep1Finish(const BoardPosPtr&) {}
 void LogicController::stepRewardStep2Finish(const BoardPosPtr&) {}
@@ -395,7 +426,32 @@ void LogicController::showCollectFinish(int64_t, int64_t) {}
 void LogicController::grassShowDidFinish(const BoardPosPtr&) {}
 void LogicController::turntableDidFinish(const BoardPosPtr&) {}
 void LogicController::boxScaleAniDidFinish(const BoardPosPtr&) {}
-void LogicController::genSpecCandy(const BoardPosPtr&, int64_t, int64_t) {}
+void LogicController::genSpecCandy(const BoardPosPtr& pos, int64_t type, int64_t subtype) {
+    logicBombPhase.genSpecCandy(pos, type, subtype, false, false);
+}
+
+void LogicController::checkGameOver() {
+    // The turntables and the reshuffle of a board without moves are decided here too.
+    if (gameState == gs::GAME_STATE_GAME_OVER) return;
+    const bool won = winCondition.isWin();
+    if (won || (winCondition.isGameOver() && logicCollectOp.isAllEmpty())) {
+        gameState = gs::GAME_STATE_GAME_OVER;
+        gameViewGameOverOp(won);
+        return;
+    }
+    showBanner();
+}
+
+bool LogicController::isMoveRunning() const {
+    if (playAni || candybombAni || rayTorayAni || logicRay.isSweepRunning()) return true;
+    // The obstacles a phase damaged and the cells of a sweep are records of what was hit, not
+    // animations waited on.
+    namespace op = gc::LogicOpType;
+    for (int key : {op::SWAP, op::BOMB, op::DROP, op::GEN_CANDY, op::SHOW_RAY_ANI, op::TURN_TABLE_CANDY_LIST,
+                    op::STEP_REWARD_CANDY, op::SHOW_STEP_REWARD_BEFORE_MOVE, op::SHOW_STEP_REWARD_MOVEING})
+        if (!logicOp.isOpListEmpty(key)) return true;
+    return false;
+}
 
 void LogicController::gameViewShowGrass(const PosListPtr& posList, int64_t aniType) {
     UIController::gameViewShowGrass(posList, aniType);

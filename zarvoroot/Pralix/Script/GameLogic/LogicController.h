@@ -18,16 +18,21 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBoard.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBomb.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBombDelegate.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBombPhase.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBox.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCandy.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCollectOp.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCombo.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicDebug.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicGrass.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicGravity.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicMoveSearch.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicObstacle.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicOp.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicPK.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicPosList.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicRay.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicSwap.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicTimer.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicTurntable.h"
 #include "zarvoroot/Pralix/Script/GameLogic/Stati.h"
@@ -149,6 +154,44 @@ class LogicController : public UIController,
     // A special candy is born at the cell.
     void genSpecCandy(const BoardPosPtr& pos, int64_t type, int64_t subtype) override;
 
+    // A move from the swap to the quiet board; the steps live in logicSwap, logicBombPhase,
+    // logicObstacle, logicGravity and logicRay.
+    // A birth with or without its sound; a reward birth damages no obstacle and scores nothing.
+    void genSpecCandy(const BoardPosPtr& pos, int64_t type, int64_t subtype, bool isNoVoice, bool isReward) {
+        logicBombPhase.genSpecCandy(pos, type, subtype, isNoVoice, isReward);
+    }
+    std::pair<BombListPtr, bool> candyBombBySpecCandy(const BoardPosPtr& pos1, const BoardPosPtr& pos2) {
+        return logicSwap.candyBombBySpecCandy(pos1, pos2);
+    }
+    bool isLastLine(const BoardPosPtr& pos) const { return logicSwap.isLastLine(pos); }
+    PreparedBatch prepareBatch(const BombListPtr& batch) { return logicBombPhase.prepareBatch(batch); }
+    void playBarrierSound(const PreparedBatch& prepared) { logicBombPhase.playBarrierSound(prepared); }
+    void showCandyBomb(const BombListPtr& bombInfoList, const BeanBarrierListPtr& barrBombList,
+                       bool isFirstBomb) {
+        logicBombPhase.showCandyBomb(bombInfoList, barrBombList, isFirstBomb);
+    }
+    void showBombScore(const BombListPtr& bombCandyList, const BeanBarrierListPtr& barrBombList,
+                       bool isFirstBomb) {
+        logicBombPhase.showBombScore(bombCandyList, barrBombList, isFirstBomb);
+    }
+    void updateScore() { logicBombPhase.updateScore(); }
+    void incrBombNum(const BombListPtr& bombCandyList) { logicBombPhase.incrBombNum(bombCandyList); }
+    void clearCandyByBombList(const BombListPtr& bombInfoList) {
+        logicBombPhase.clearCandyByBombList(bombInfoList);
+    }
+    BeanBarrierListPtr showBarrBomb(const BombListPtr& candyBombList) {
+        return logicObstacle.showBarrBomb(candyBombList);
+    }
+    void clearBombBarr(int64_t r, int64_t c, int64_t type) { logicObstacle.clearBombBarr(r, c, type); }
+    void showBanner() { logicObstacle.showBanner(); }
+    void addScore(const BoardPosPtr& pos, int64_t score) { logicObstacle.addScore(pos, score); }
+    void startCandyDrop() { logicGravity.startCandyDrop(); }
+    int64_t getRandCandyType() { return logicRay.getRandCandyType(); }
+    // The quiet board at the end of a move.
+    void checkGameOver();
+    // True while any phase of a move or a reshuffle has still to report back; no swipe is taken then.
+    bool isMoveRunning() const;
+
     // The builders the board modules use.
     void gameViewShowGrass(const PosListPtr& posList, int64_t aniType) override;
     void gameViewShowCollectGrass(const BoardPosPtr& pos) override;
@@ -218,6 +261,12 @@ class LogicController : public UIController,
     LogicTimer logicTimer{*this};
     // Every draw that shapes the board.
     BeanRand beanRand;
+    // The steps of a move.
+    LogicSwap logicSwap{*this};
+    LogicBombPhase logicBombPhase{*this};
+    LogicObstacle logicObstacle{*this};
+    LogicGravity logicGravity{*this};
+    LogicRay logicRay{*this};
 
   private:
     bool isDuel() const { return vsType != GameConstants::vstype::GAME_VS_LOCAL; }

@@ -55,7 +55,8 @@ void LogicMoveSearch::forceGenRayCandy(bool showGenRay) {
             if (!ctl.isSwapCandy(r, c, r, c + 1)) continue;
             ctl.logicCandy.changeCandyType(r, c, gc::candytype::CANDY_TYPE_UNDEFINE, gc::SpecCandyType::RAY);
             if (showGenRay)
-                ctl.genSpecCandy(makePos(r, c), gc::candytype::CANDY_TYPE_UNDEFINE, gc::SpecCandyType::RAY);
+                ctl.genSpecCandy(makePos(r, c), gc::candytype::CANDY_TYPE_UNDEFINE, gc::SpecCandyType::RAY,
+                                 true, true);
             return;
         }
 }

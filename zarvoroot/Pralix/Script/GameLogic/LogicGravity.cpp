@@ -1,0 +1,325 @@
+#include "zarvoroot/Pralix/Script/GameLogic/LogicGravity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
+#include "zarvoroot/common/script/base/utils.h"
+#include "zarvoroot/common/script/utility.h"
+
+namespace zarvoroot {
+
+namespace {
+
+namespace gc = GameConstants;
+
+// A diagonal slide: one row down and one column aside.
+constexpr double kSlideStep = 1.414;
+constexpr double kSideStep = 0.414;
+// Every iteration carries out a fall that the plan made, so a drop ends long before this; the bound
+// only guards against a level whose candy records can be planned but never moved.
+constexpr int kMaxDropIterations = 10000;
+
+}  // namespace
+
+BeanCandyMoveInfoPtr LogicGravity::recordAt(const CandyMoveMap* moves, int64_t row, int64_t column) {
+    if (!moves) return nullptr;
+    auto r = moves->find(row);
+    if (r == moves->end()) return nullptr;
+    auto c = r->second.find(column);
+    return c == r->second.end() ? nullptr : c->second;
+}
+
+bool LogicGravity::isStoneOrRope(int64_t row, int64_t column) const {
+    return c_.logicBarr.isHadBarrier(row, column, gc::BarrierType::STONE) ||
+           c_.logicBarr.isHadBarrier(row, column, gc::BarrierType::ROPE);
+}
+
+bool LogicGravity::isSolidNone(int64_t row, int64_t column) const {
+    return c_.logicBoard.getSubBoardType(row, column) == gc::gridtype::SOLID_NONE;
+}
+
+bool LogicGravity::isPlayable(int64_t row, int64_t column) const {
+    return c_.logicBoard.isGridValid(row, column);
+}
+
+bool LogicGravity::canAddCandy(int64_t row, int64_t column) const {
+    return !c_.isGridInvalid(row, column) && !c_.logicCandy.hasCandy(row, column);
+}
+
+void LogicGravity::startCandyDrop() {
+    c_.playAni = true;
+    delAllMoveInfo();
+    c_.newCreateCandyInfos.clear();
+    double totalStep = 0;
+    CandyMoveMapPtr moves;
+    for (int iteration = 0;; ++iteration) {
+        if (iteration == kMaxDropIterations) {
+            ERROR("startCandyDrop: the fall does not settle; it stops after " +
+                  std::to_string(kMaxDropIterations) + " steps");
+            break;
+        }
+        DropSurvey survey = getCurrentGameInfo();
+        DropEvent next = getMinTotalDropStep(moves.get(), totalStep, survey);
+        if (next.step > totalStep) {
+            totalStep = next.step;
+            moves = dropCandyStep(moves, totalStep);
+        } else {
+            moves = dropCandyStep(moves, next.step);
+        }
+        if (!next.goesOn) break;
+    }
+
+    if (moves) {
+        c_.candyMoveInfoList = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>();
+        for (const auto& [row, columns] : *moves)
+            for (const auto& [column, record] : columns)
+                if (record) c_.candyMoveInfoList->push_back(record);
+        startDropAnimation();
+    }
+    if (!c_.logicOp.isOpListEmpty(gc::LogicOpType::DROP)) return;
+
+    // Nothing fell: the move still ends with the quiet-board check, which reshuffles a board without
+    // moves.
+    c_.playAni = false;
+    if (!c_.getCanMove()) GAME_LOG("startCandyDrop 没有可移动的糖果的，需要刷新界面");
+    c_.checkGameOver();
+}
+
+DropSurvey LogicGravity::getCurrentGameInfo() const {
+    DropSurvey survey;
+    for (int64_t c = 1; c <= c_.column; ++c) {
+        auto& empty = survey.empty[c];
+        auto& candy = survey.candy[c];
+        auto& blocked = survey.blocked[c];
+        for (int64_t r = 1; r <= c_.row; ++r) {
+            if (isStoneOrRope(r, c)) {
+                blocked.push_back(r);
+                continue;
+            }
+            if (!isPlayable(r, c)) continue;
+            if (c_.logicCandy.hasCandy(r, c))
+                candy.push_back(r);
+            else
+                empty.push_back(r);
+        }
+    }
+    return survey;
+}
+
+DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double totalStep,
+                                            const DropSurvey& survey) const {
+    double next = totalStep;
+    bool goesOn = false;
+    for (const auto& [c, rows] : survey.candy) {
+        for (int64_t r : rows) {
+            // A record of no real candy never moves; planning its fall would plan forever.
+            auto candy = c_.logicCandy._getCandy(r, c);
+            if (!candy || !candy->isValid()) continue;
+            double stop = getStopStepByPos(r, c, moves);
+            if (!(stop > 0)) continue;
+            goesOn = true;
+            auto record = recordAt(moves, r, c);
+            double at = stop + (record ? record->step : 0);
+            if (next == totalStep || at < next) next = at;
+        }
+    }
+    for (const auto& [c, rows] : survey.empty) {
+        if (rows.empty()) continue;
+        int64_t top = rows.front();
+        bool open = true;
+        for (int64_t r = 1; r < top && open; ++r) {
+            auto candy = c_.logicCandy._getCandy(r, c);
+            if ((candy && candy->isValid()) || isStoneOrRope(r, c) || isSolidNone(r, c)) open = false;
+        }
+        if (!open) continue;
+        if (totalStep + static_cast<double>(top) < next || next == totalStep) {
+            next += static_cast<double>(top);
+            goesOn = true;
+            if (top == 1) break;
+        }
+    }
+    if (next - totalStep > kSlideStep) {
+        next = totalStep + 1;
+        goesOn = true;
+    }
+    return {goesOn, next};
+}
+
+double LogicGravity::getStopStepByPos(int64_t row, int64_t column, const CandyMoveMap* moves) const {
+    const int64_t rows = c_.row;
+    if (row + 1 > rows) return 0;
+    if (isPlayable(row + 1, column)) {
+        if (c_.logicCandy.hasCandy(row + 1, column) || isStoneOrRope(row + 1, column))
+            return isSlantDrop(row, column, moves) ? kSlideStep : 0;
+        return 1 + getStopStepByPos(row + 1, column, moves);
+    }
+    if (isSolidNone(row + 1, column)) return isSlantDrop(row, column, moves) ? kSlideStep : 0;
+
+    // Below is a cell that candies fall through: find the free cells beyond it.
+    bool reachable = false;
+    int64_t n = row + 2;
+    for (; n <= rows + 1; ++n) {
+        if (n <= rows && isPlayable(n, column)) {
+            if (isStoneOrRope(n, column) || c_.logicCandy.hasCandy(n, column)) break;
+            reachable = true;
+            continue;
+        }
+        if (n <= rows && isSolidNone(n, column)) break;
+    }
+    if (!reachable) return 0;
+    return static_cast<double>(std::min(n, rows + 1) - 1 - row);
+}
+
+bool LogicGravity::isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* moves) const {
+    auto record = recordAt(moves, row, column);
+    for (int64_t side : {column - 1, column + 1}) {
+        if (side < 1 || side > c_.column) continue;
+        if (isPlayable(row, side)) {
+            bool slid = record && record->isHadSlant();
+            if ((slid || isStoneOrRope(row, side)) && canAddCandy(row + 1, side)) return true;
+        } else if (isSolidNone(row, side)) {
+            if (canAddCandy(row + 1, side)) return true;
+        }
+    }
+    return false;
+}
+
+CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional<double> step) {
+    if (!step || !(*step > 0)) return nullptr;
+    if (!moves) moves = std::make_shared<CandyMoveMap>();
+
+    for (int64_t c = 1; c <= c_.column; ++c) {
+        for (int64_t r = c_.row; r >= 1; --r) {
+            if (c_.logicBarr.isHadBarrier(r, c, gc::BarrierType::ROPE)) continue;
+            auto record = recordAt(moves.get(), r, c);
+            double budget = *step - (record ? record->step : 0);
+            if (!(budget > 0)) continue;
+            BoardPosPtr target = signalCandyDropStep(r, c, budget, moves.get());
+            if (!target || (target->row == r && target->column == c)) continue;
+            auto candy = c_.logicCandy._getCandy(r, c);
+            if (!candy) continue;
+            if (record) {
+                record->addTraceList(makePos(r, c), target);
+                (*moves)[r].erase(c);
+            } else {
+                record =
+                    std::make_shared<BeanCandyMoveInfo>(makePos(r, c), target, candy->type, candy->subtype);
+            }
+            (*moves)[target->row][target->column] = record;
+            candy->setPos(target->row, target->column);
+            c_.logicCandy.clearCandy(r, c);
+            c_.logicCandy.setCandy(target->row, target->column, candy);
+        }
+    }
+
+    // The spawn cell of a column is its first playable cell from the top, unless a hole lies above it.
+    std::map<int64_t, int64_t> spawnRow;
+    for (int64_t c = 1; c <= c_.column; ++c)
+        for (int64_t r = 1; r <= c_.row; ++r) {
+            if (isSolidNone(r, c)) break;
+            if (isPlayable(r, c)) {
+                spawnRow[c] = r;
+                break;
+            }
+        }
+    for (int64_t r = 1; r <= c_.row; ++r)
+        for (int64_t c = 1; c <= c_.column; ++c) {
+            auto spawn = spawnRow.find(c);
+            if (spawn == spawnRow.end() || spawn->second != r || !canAddCandy(r, c)) continue;
+            int64_t& created = c_.newCreateCandyInfos[c];
+            auto candy = createNewCandy(r, c);
+            if (!candy) continue;
+            auto target = makePos(r, c);
+            (*moves)[r][c] = std::make_shared<BeanCandyMoveInfo>(makePos(-created, c), target, candy->type,
+                                                                 candy->subtype);
+            c_.logicCandy.setCandy(r, c, candy);
+            ++created;
+        }
+    return moves;
+}
+
+BoardPosPtr LogicGravity::signalCandyDropStep(int64_t row, int64_t column, double budget,
+                                              const CandyMoveMap* moves) const {
+    auto same = makePos(row, column);
+    if (row < 1 || row > c_.row || column < 1 || column > c_.column) return same;
+    auto candy = c_.logicCandy._getCandy(row, column);
+    if (!candy || !candy->isValid()) return same;
+
+    int64_t reached = row;
+    if (numberText(budget) == "1") {
+        if (isPlayable(row + 1, column) && canAddCandy(row + 1, column)) reached = row + 1;
+    } else {
+        const double limit = static_cast<double>(row) + budget;
+        for (int64_t n = row + 1; static_cast<double>(n) <= limit && n <= c_.row; ++n) {
+            if (isStoneOrRope(n, column) || isSolidNone(n, column)) break;
+            if (isPlayable(n, column) && canAddCandy(n, column)) reached = n;
+        }
+    }
+
+    const std::string reachedText = numberText(static_cast<double>(reached));
+    const double end = static_cast<double>(row) + budget;
+    if (reachedText != numberText(end) && reachedText != numberText(end - kSideStep) &&
+        numberText(budget - std::floor(budget)) == "0.414") {
+        auto record = recordAt(moves, row, column);
+        bool slid = record && record->isHadSlant();
+        for (int64_t side : {column - 1, column + 1}) {
+            bool offBoard = side < 1 || side > c_.column;
+            bool allows = offBoard || isStoneOrRope(reached, side) || slid || isSolidNone(reached, side);
+            if (allows && canAddCandy(reached + 1, side)) return makePos(reached + 1, side);
+        }
+    }
+    return reached == row ? same : makePos(reached, column);
+}
+
+int64_t LogicGravity::drawRefillColour() {
+    int64_t colour = c_.beanRand.getRand(1, c_.candyNumber);
+    auto& last = c_.candyRandList;
+    if (last.size() >= 2 && last[last.size() - 2] == last.back() && last.back() == colour)
+        colour = colour + 1 > c_.candyNumber ? 1 : colour + 1;
+    last.push_back(colour);
+    if (last.size() > 2) last.erase(last.begin(), last.end() - 2);
+    return colour;
+}
+
+BeanCandyInfoPtr LogicGravity::createNewCandy(int64_t row, int64_t column) {
+    int64_t type = gc::candytype::CANDY_TYPE_UNDEFINE;
+    if (c_.showCollectCandy) {
+        type = c_.winCondition.getNextCollectCandyType(c_.beanRand.getRand(0, 3));
+        c_.showCollectCandy = false;
+    }
+    // No collect type is short on the board any more: the cell gets a colour instead of an empty mark.
+    if (type == gc::candytype::CANDY_TYPE_UNDEFINE) type = drawRefillColour();
+    return c_.logicCandy.createCandyObj(type, gc::SpecCandyType::NORMAL, row, column);
+}
+
+void LogicGravity::startDropAnimation() {
+    if (!c_.candyMoveInfoList) return;
+    auto& records = *c_.candyMoveInfoList;
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto& a, const auto& b) { return a->startPos->row > b->startPos->row; });
+    for (const auto& record : records) {
+        c_.gameViewCandyDropTraceOp(record->traceList, record->startPos, record->targetPos, record->type,
+                                    record->subtype);
+        c_.logicOp.addOpByObj(record->targetPos, gc::LogicOpType::DROP);
+        if (!c_.candyDropInfos) c_.candyDropInfos = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>();
+        c_.candyDropInfos->push_back(record);
+    }
+}
+
+void LogicGravity::delAllMoveInfo() {
+    c_.candyMoveInfoList.reset();
+}
+
+void LogicGravity::delEmptyPos(const BoardPosPtr& pos) {
+    if (!c_.emptyPosList || !pos) return;
+    bool left = false;
+    for (auto& [column, cells] : *c_.emptyPosList) {
+        std::erase_if(cells, [&](const BoardPosPtr& p) { return sameCell(p, pos); });
+        left = left || !cells.empty();
+    }
+    if (!left) c_.emptyPosList.reset();
+}
+
+}  // namespace zarvoroot

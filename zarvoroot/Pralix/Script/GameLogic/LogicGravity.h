@@ -1,0 +1,81 @@
+#pragma once
+// Gravity and refill of the match controller. When the exploded cells of a phase are cleared, every
+// candy falls at one speed as if all had started at once: stacks fall together and keep their order,
+// candies slide diagonally around cells that pass nothing downward, and new candies stream in from
+// spawn rows above the board. The whole fall is simulated at once on the stores; then one traced drop
+// is queued per candy that moved or appeared, and each landing cell waits in the DROP set of the ledger.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "zarvoroot/Pralix/Script/Bean/BeanCandyInfo.h"
+#include "zarvoroot/Pralix/Script/Bean/BeanCandyMoveInfo.h"
+#include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
+
+namespace zarvoroot {
+
+class LogicController;
+
+// During one drop: row to column to the fall record of the candy that stands in that cell now.
+using CandyMoveMap = std::map<int64_t, std::map<int64_t, BeanCandyMoveInfoPtr>>;
+using CandyMoveMapPtr = std::shared_ptr<CandyMoveMap>;
+// Column to an ascending list of rows.
+using ColumnRows = std::map<int64_t, std::vector<int64_t>>;
+
+// The board as the fall sees it: empty playable cells, cells holding a candy, cells under a stone or
+// a rope; each map has every column.
+struct DropSurvey {
+    ColumnRows empty;
+    ColumnRows candy;
+    ColumnRows blocked;
+};
+
+// The next event of a drop: whether the drop goes on, and the global step it happens at.
+struct DropEvent {
+    bool goesOn = false;
+    double step = 0;
+};
+
+class LogicGravity {
+  public:
+    explicit LogicGravity(LogicController& controller) : c_(controller) {}
+
+    // Lets every candy fall and refills the board, then queues the traces.
+    void startCandyDrop();
+
+    DropSurvey getCurrentGameInfo() const;
+    DropEvent getMinTotalDropStep(const CandyMoveMap* moves, double totalStep,
+                                  const DropSurvey& survey) const;
+    // How far the candy at the cell can travel before its next event: 0, whole rows, or whole rows plus
+    // 1.414 when the travel ends with a diagonal slide.
+    double getStopStepByPos(int64_t row, int64_t column, const CandyMoveMap* moves) const;
+    bool isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* moves) const;
+    // Moves every candy up to the global step and creates new candies; nothing for a step that is
+    // absent or not above 0.
+    CandyMoveMapPtr dropCandyStep(CandyMoveMapPtr moves, std::optional<double> step);
+    // The cell the candy at the cell reaches within the budget; the same cell when it cannot move.
+    BoardPosPtr signalCandyDropStep(int64_t row, int64_t column, double budget,
+                                    const CandyMoveMap* moves) const;
+    // True when the cell can hold a candy and holds none.
+    bool canAddCandy(int64_t row, int64_t column) const;
+    // A new plain candy for the cell, not stored: a collect item when one is due, else a refill colour
+    // that never makes the third of three equal colours in a row.
+    BeanCandyInfoPtr createNewCandy(int64_t row, int64_t column);
+    // Queues the traces of the last drop, lowest start first, and records their landing cells.
+    void startDropAnimation();
+    void delAllMoveInfo();
+    void delEmptyPos(const BoardPosPtr& pos);
+
+  private:
+    static BeanCandyMoveInfoPtr recordAt(const CandyMoveMap* moves, int64_t row, int64_t column);
+    bool isStoneOrRope(int64_t row, int64_t column) const;
+    bool isSolidNone(int64_t row, int64_t column) const;
+    bool isPlayable(int64_t row, int64_t column) const;
+    int64_t drawRefillColour();
+
+    LogicController& c_;
+};
+
+}  // namespace zarvoroot
