@@ -20,7 +20,7 @@ class MoveTest : public GameTest {
     static constexpr int kSettleFrames = 600;
 
     // The level of a text board: holes and NONE cells in "board", every candy and every empty mark in
-    // "candylist", the obstacles in "obstacle"; `patch` adds or replaces keys.
+    // "candylist", the obstacles in "obstacle", seed 7, five colours; `patch` adds or replaces keys.
     static Json levelOf(std::string_view text, const Json& patch = Json::object()) {
         namespace gc = GameConstants;
         auto board = boardtext::parseBoard(text);
@@ -31,6 +31,8 @@ class MoveTest : public GameTest {
         level["boardcolumn"] = board->columns;
         level["randseed"] = 7;
         level["candynumber"] = 5;
+        // A score target out of reach keeps the game going from move to move.
+        level["wincondition"] = Json{{"score", 1000000}};
         Json cells = Json::array(), candies = Json::array(), obstacles = Json::array();
         for (int64_t r = 1; r <= board->rows; ++r)
             for (int64_t c = 1; c <= board->columns; ++c) {
