@@ -69,18 +69,19 @@ TEST_F(SpecialTest, EachPairOfSpecialsGivesItsBlast) {
         const char* right;
         const char* first;
         const char* second;
+        int64_t stripes, wrapped;
     };
     // The swipe goes from (3,2) onto (3,3): the candy dragged ends on (3,3).
     const Case cases[] = {
         {"two stripes make a cross around the dragged candy", "2h", "3v",
          ". . . . .\n. . . . .\n. n + . .\n. . . . .\n. . . . .",
-         ". . n . .\n. . n . .\nn . . n n\n. . n . .\n. . n . ."},
+         ". . n . .\n. . n . .\nn . . n n\n. . n . .\n. . n . .", 2, 0},
         {"two wrapped candies make the rectangle of both cells", "2w", "3w",
          ". . . . .\n. . . . .\n. n F . .\n. . . . .\n. . . . .",
-         "n n n n n\nn n n n n\nn . . n n\nn n n n n\nn n n n n"},
+         "n n n n n\nn n n n n\nn . . n n\nn n n n n\nn n n n n", 0, 2},
         {"a wrapped candy and a stripe make three rows and three columns around the wrapped one", "2h", "3w",
          ". . . . .\n. . . . .\n. # n . .\n. . . . .\n. . . . .",
-         "n n n . .\nn n n n n\nn . . n n\nn n n n n\nn n n . ."},
+         "n n n . .\nn n n n n\nn . . n n\nn n n n n\nn n n . .", 1, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -96,6 +97,8 @@ TEST_F(SpecialTest, EachPairOfSpecialsGivesItsBlast) {
         ASSERT_GE(bombs.size(), 2u);
         EXPECT_EQ(bombs[1], tidy(k.second));
         EXPECT_EQ(logic().winCondition.userStep, 1);
+        EXPECT_EQ(logic().stati.bombStripeTime, k.stripes);
+        EXPECT_EQ(logic().stati.bombPkgTime, k.wrapped);
         settle();
         EXPECT_EQ(candies().find('.'), std::string::npos) << candies();
     }
@@ -168,6 +171,7 @@ TEST_F(SpecialTest, TwoColourBombsSweepTheBoardInNineRingsAroundTheCellOfTheSwip
     EXPECT_EQ(args("showRayToRayBomb"), std::vector<Json>{Json::parse(R"([{"row":3,"column":2}])")});
     EXPECT_TRUE(args("showCandyBomb").empty());
     EXPECT_EQ(logic().winCondition.userStep, 1);
+    EXPECT_EQ(logic().stati.bombRayTime, 2);
     settle();
     // Rings 1 to 4 cover the five by five board around (3,2); rings 5 to 9 lie off it.
     auto bombs = shownBombs();

@@ -285,6 +285,7 @@ void LogicBombPhase::dropCandyDidFinish(const BoardPosPtr&, const BoardPosPtr& e
     if (!c_.logicOp.isOpListEmpty(op::DROP)) return;
     if (c_.logicDebug.debugDropTime()) return;
     c_.playAni = false;
+    c_.stati.incrDropTime();
     if (!c_.candyDropInfos || c_.candyDropInfos->empty()) return;
 
     ++c_.successiveTime;

@@ -191,6 +191,7 @@ std::pair<BombListPtr, bool> LogicSwap::candyBombBySpecCandy(const BoardPosPtr& 
         c_.gameViewShowRayToRayBomb(pos1);
         c_.rayTorayAni = true;
         c_.logicRay.startSweep();
+        c_.stati.incrBombRayTime(2);
         return {batch, false};
     }
     if (a->subtype == spec::RAY || b->subtype == spec::RAY) {
@@ -200,13 +201,20 @@ std::pair<BombListPtr, bool> LogicSwap::candyBombBySpecCandy(const BoardPosPtr& 
         data->type = other->type;
         data->subtype = other->subtype;
         LogicBombList::addRayNorBomb(batch, makePos(ray->row, ray->column), data);
+        c_.stati.incrBombRayTime(1);
         return {batch, true};
     }
-    if ((a->subtype == spec::PACKING && b->subtype == spec::PACKING) ||
-        (isStripe(a->subtype) && isStripe(b->subtype)) ||
-        (a->subtype == spec::PACKING && isStripe(b->subtype)) ||
-        (isStripe(a->subtype) && b->subtype == spec::PACKING))
-        LogicBomb::addPairBeginBomb(batch, a, b);
+    const bool wrapped1 = a->subtype == spec::PACKING, wrapped2 = b->subtype == spec::PACKING;
+    if (wrapped1 && wrapped2)
+        c_.stati.incrBombPkgTime(2);
+    else if (isStripe(a->subtype) && isStripe(b->subtype))
+        c_.stati.incrBombStripeTime(2);
+    else if ((wrapped1 && isStripe(b->subtype)) || (isStripe(a->subtype) && wrapped2)) {
+        c_.stati.incrBombStripeTime(1);
+        c_.stati.incrBombPkgTime(1);
+    } else
+        return {batch, false};
+    LogicBomb::addPairBeginBomb(batch, a, b);
     return {batch, false};
 }
 
