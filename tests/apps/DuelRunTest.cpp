@@ -149,6 +149,29 @@ TEST_F(DuelRunTest, AScriptedDuelWithoutSwipesCountsDownOnceASecondAndEndsAtItsT
     for (const auto& d : hostEntries(lines)) EXPECT_NE(d["operation"], 4);
 }
 
+TEST_F(DuelRunTest, SwipesAreRefusedUntilTheReadyGoHasEndedAndThenReported) {
+    // Column 1 gets three candies of colour 1.
+    auto lines =
+        run({"--profile", "windows", "--dump-screen", "--frames", "60"}, R"({"at":2,"swipe":[4,2,4,1]}
+{"at":3,"matchFinish":true}
+{"at":3,"swipe":[4,2,4,1]}
+{"at":4,"swipe":[4,2,4,1]})");
+    auto swaps = screenArgs(lines, "swapCandy");
+    ASSERT_EQ(swaps.size(), 1u);
+    EXPECT_EQ(swaps[0][0], Json::parse(R"({"row":4,"column":2})"));
+    // The swap is reported when it is accepted, then every change of the score.
+    auto rows = pkReports(lines);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(zarvoroot::json::dump(rows[0]),
+              R"({"transid":1,"score":0,"opdata":[4,2,4,1],"goods":{},"extra_info":{}})");
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]["transid"], i + 1);
+        EXPECT_EQ(rows[i]["opdata"], Json::parse("[0,0,0,0]"));
+        EXPECT_GE(rows[i]["score"], rows[i - 1]["score"]);
+    }
+    EXPECT_GE(rows.back()["score"], 60);
+}
+
 TEST_F(DuelRunTest, PushEventsCompleteTheDuelsPushTask) {
     const Json own = {{"uid", 10001}, {"transid", 4}, {"score", 60}};
     auto opponent = [](int64_t transid, int64_t score) {

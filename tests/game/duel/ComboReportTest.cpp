@@ -54,6 +54,27 @@ TEST_F(ComboReportTest, OwnCombosAreShownOnTheLeftAndReportedWithTheirStatistic)
     EXPECT_EQ(statiActions(), (std::vector<int64_t>{3, 2, 0}));
 }
 
+TEST_F(ComboReportTest, SwappingTwoSpecialsIsReportedAsASwapThenAPowerUp) {
+    startDuel();
+    readyGo();
+    // The canned board's two colour bombs stand at (1,1) and (1,2).
+    logic().candySwapCallBack(makePos(1, 1), makePos(1, 2));
+    frames(2);
+    auto rows = pkReports();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["datas"][0]["opdata"], Json::parse("[1,1,1,2]"));
+    EXPECT_EQ(rows[0]["datas"][0]["transid"], 1);
+    EXPECT_EQ(
+        json::dump(rows[1]["datas"][0]["extra_info"]),
+        R"({"combotype":"3","count":"nil","typelist":[{"type":0,"subtype":5},{"type":0,"subtype":5}]})");
+    EXPECT_EQ(rows[1]["datas"][0]["transid"], 2);
+    EXPECT_EQ(statiActions(), std::vector<int64_t>{2});
+    auto combos = shown("showCombo");
+    ASSERT_EQ(combos.size(), 1u);
+    EXPECT_EQ(combos[0]["args"][0], gc::ComboType::Powerup);
+    EXPECT_EQ(combos[0]["args"][1], gc::Side::Left);
+}
+
 TEST_F(ComboReportTest, TheOpponentsCombosAreShownOnTheRightWithoutAReport) {
     startDuel();
     readyGo();

@@ -23,6 +23,7 @@ class TimerTest : public DuelTest {
         send(cannedDuel(patch));
         frames(1);
         host.clear();
+        screen->clearCalls();
     }
     // Fixes the wall clock to a whole number of seconds with that remainder modulo 20.
     void wallClockRemainder(int64_t remainder) {
@@ -136,6 +137,40 @@ TEST_F(TimerTest, AMoveStillResolvingWhenTheTimeRunsOutIsFinishedFirst) {
         tick();
         EXPECT_EQ(logic().gameState, gs::GAME_STATE_GAME_OVER) << c.what;
         EXPECT_EQ(gameOvers(), 1u) << c.what;
+    }
+}
+
+TEST_F(TimerTest, TheLastMoveIsJudgedByItsEndWhateverLimitRunsOutDuringIt) {
+    struct Case {
+        const char* what;
+        int64_t steps, score;
+        int64_t usedTime;  // before the swipe
+        bool tickAtLimit;  // the tick during the move uses up the time
+        bool won;
+    } cases[] = {
+        {"time runs out, goal reached", 6, 60, 29, true, true},
+        {"last step, goal reached", 1, 60, 10, false, true},
+        {"last step, goal missed", 1, 99999, 10, false, false},
+        {"time runs out, goal missed", 6, 99999, 29, true, false},
+    };
+    for (const auto& c : cases) {
+        startLevel({{"time", 30}, {"step", c.steps}, {"score", c.score}});
+        logic().winCondition.addUserTime(c.usedTime);
+        // Column 1 gets three candies of colour 1.
+        logic().candySwapCallBack(makePos(4, 2), makePos(4, 1));
+        ASSERT_TRUE(logic().playAni) << c.what;
+        frames(2);
+        tick();
+        EXPECT_EQ(logic().gameState, gs::GAME_STATE_RUNNING) << c.what;
+        EXPECT_EQ(gameOvers(), 0u) << c.what;
+        if (c.tickAtLimit) {
+            EXPECT_EQ(times().back(), 0) << c.what;
+        }
+        frames(60);
+        EXPECT_FALSE(logic().isMoveRunning()) << c.what;
+        EXPECT_EQ(logic().gameState, gs::GAME_STATE_GAME_OVER) << c.what;
+        ASSERT_EQ(shown("showGameOverInfo").size(), 1u) << c.what;
+        EXPECT_EQ(shown("showGameOverInfo")[0]["args"][0], c.won) << c.what;
     }
 }
 

@@ -57,10 +57,7 @@ void LogicTimer::timerHandle(double interval) {
 }
 
 bool LogicTimer::isMoveResolving() const {
-    if (c_.playAni || c_.candybombAni || c_.rayTorayAni) return true;
-    if (!c_.logicCollectOp.isAllEmpty()) return true;
-    return std::any_of(gc::LogicOpType::all.begin(), gc::LogicOpType::all.end(),
-                       [this](int key) { return !c_.logicOp.isOpListEmpty(key); });
+    return c_.isMoveRunning() || !c_.logicCollectOp.isAllEmpty();
 }
 
 void LogicTimer::runClock(double interval) {
