@@ -141,3 +141,24 @@ TEST_F(CascadeTest, AQuietFallAtLevelSixShowsACombo5InADuel) {
     EXPECT_EQ(combos[0][2]["number"], 5);
     EXPECT_TRUE(played(std::string(v::COMBO)));
 }
+
+TEST_F(CascadeTest, ABombAddsItsScoreWhenItEndsUnlessItIsAnAnimationStage) {
+    start(kQuiet);
+    struct Case {
+        int64_t bombType;
+        bool scores;
+    };
+    for (const Case& k : {Case{gc::BombType::NORMAL, true}, Case{gc::BombType::PKG, true},
+                          Case{gc::BombType::FAT_PKG, false}, Case{gc::BombType::BOMB_END, false}}) {
+        SCOPED_TRACE(k.bombType);
+        screen->clearCalls();
+        const int64_t before = logic().winCondition.getUserScore();
+        auto bomb = std::make_shared<BeanBombInfo>(makePos(2, 2), k.bombType, 1, 120);
+        bomb->bombEndType = gc::BombEndType::SHOW;
+        logic().logicOp.addOpByObj(bomb->pos, gc::LogicOpType::BOMB);
+        logic().candyBombDidFinish(bomb, nullptr);
+        EXPECT_EQ(logic().winCondition.getUserScore() - before, k.scores ? 120 : 0);
+        // A bomb that ends by showing leaves its candy.
+        EXPECT_TRUE(logic().logicCandy.hasCandy(2, 2));
+    }
+}

@@ -55,6 +55,19 @@ TEST_F(MendTest, ASwipeDuringAFallIsRefusedAndLeavesTheCascadeLevel) {
     EXPECT_TRUE(swipeTaken(1, 1, 1, 2));
 }
 
+TEST_F(MendTest, ANewGameStartedDuringABombPhaseTakesSwipes) {
+    start(kRowOfThree);
+    swipe(3, 3, 3, 4);
+    frames(1);
+    ASSERT_TRUE(logic().candybombAni);
+    // The phase flag outlives the reset; the ledger does not.
+    start(kRowOfThree);
+    EXPECT_TRUE(logic().candybombAni);
+    EXPECT_TRUE(swipeTaken(3, 3, 3, 4));
+    settle();
+    EXPECT_EQ(candies().find('.'), std::string::npos) << candies();
+}
+
 TEST_F(MendTest, ASwipeIsRefusedWhileTheSweepOfTwoColourBombsRuns) {
     start(kTwoColourBombs);
     swipe(3, 2, 3, 3);

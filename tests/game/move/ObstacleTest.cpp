@@ -123,3 +123,16 @@ TEST_F(ObstacleTest, ObstacleTargetsGetAFlightPerDamagedLayer) {
     EXPECT_EQ(args("showCollectInfo")[0][1], bt::ROPE);
     EXPECT_FALSE(logic().logicCollectOp.isObstacleEmpty(bt::ROPE));
 }
+
+TEST_F(ObstacleTest, ASpecialBornOnIceBreaksTheIceAndScoresAtOnce) {
+    // The swap of (2,3) and (3,3) makes a row of four whose stripe is born on the iced (3,3).
+    start("2 3 4 5 2\n3 4 1 2 3\n1 1 2/i 1 4\n4 5 3 4 5\n5 2 4 3 2\n");
+    swipe(2, 3, 3, 3);
+    frames(2);
+    EXPECT_EQ(args("showSpecialCandy").size(), 1u);
+    EXPECT_FALSE(logic().logicBarr.isExistBarr(3, 3));
+    auto scores = args("showScore");
+    ASSERT_FALSE(scores.empty());
+    EXPECT_EQ(scores[0], Json::parse(R"([{"row":3,"column":3},1060])"));
+    EXPECT_EQ(logic().signalSpecNumber, 1);
+}

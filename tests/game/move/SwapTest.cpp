@@ -146,3 +146,35 @@ TEST_F(SwapTest, ACollectItemSwappedIntoTheBottomRowIsTakenWithTheBatch) {
         taken = taken || (s[0] == Json::parse(R"({"row":3,"column":4})") && s[1] == 1060);
     EXPECT_TRUE(taken);
 }
+
+TEST_F(SwapTest, TheBottomOfAColumnIsTheLastRowOrAboveOnlyHoles) {
+    start(R"(
+        1 2 3
+        2 # 1
+        3 - 2
+    )");
+    struct Case {
+        int64_t row, column;
+        bool last;
+    };
+    for (const Case& k : {Case{3, 1, true}, Case{2, 1, false}, Case{1, 2, true}, Case{1, 3, false}})
+        EXPECT_EQ(logic().isLastLine(makePos(k.row, k.column)), k.last) << k.row << "x" << k.column;
+}
+
+TEST_F(SwapTest, TheSingleCellMatchTestFindsTheRunsThroughACell) {
+    start(R"(
+        1 1 1 1 2
+        3 4 1 2 3
+        4 3 1 4 2
+        . 2 3 2 4
+    )");
+    CommonBombInfo rowOfFour = logic().logicSwap.checkCandyCommonBombInfo(1, 2);
+    EXPECT_TRUE(rowOfFour.found);
+    EXPECT_EQ(rowOfFour.subtype, GameConstants::SpecCandyType::VERTICAL_STRIPE);
+    EXPECT_EQ(rowOfFour.cells.size(), 4u);
+    CommonBombInfo corner = logic().logicSwap.checkCandyCommonBombInfo(1, 3);
+    EXPECT_EQ(corner.subtype, GameConstants::SpecCandyType::PACKING);
+    EXPECT_EQ(corner.specCells.size(), 6u);
+    EXPECT_FALSE(logic().logicSwap.checkCandyCommonBombInfo(4, 2).found);
+    EXPECT_EQ(logic().logicSwap.checkCandyCommonBombInfo(4, 1).subtype, GameConstants::SpecCandyType::NORMAL);
+}
