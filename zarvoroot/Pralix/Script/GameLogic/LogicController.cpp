@@ -443,8 +443,8 @@ void LogicController::checkGameOver() {
 }
 
 bool LogicController::isMoveRunning() const {
-    // The phase flags themselves outlive a reset; the ledger and the sweep do not.
-    if (playAni || logicRay.isSweepRunning()) return true;
+    // The bomb-phase flag outlives a reset and adds nothing to the ledger's BOMB set, so it is not asked.
+    if (playAni || rayTorayAni || logicRay.isSweepRunning()) return true;
     // The obstacles a phase damaged and the cells of a sweep are records of what was hit, not
     // animations waited on.
     namespace op = gc::LogicOpType;
