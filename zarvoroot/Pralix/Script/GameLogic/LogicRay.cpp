@@ -31,8 +31,8 @@ void LogicRay::showRayShowFinish(const BeanBombInfoPtr& bombInfo) {
 }
 
 void LogicRay::candyRayFinish(const BeanBombInfoPtr& bombInfo, const BoardPosPtr& pos) {
-    if (!bombInfo || !bombInfo->pos) return;
     c_.logicOp.delOpByPos(pos, op::SHOW_RAY_ANI);
+    if (!bombInfo || !bombInfo->pos) return;
     c_.rayBombList[cellKey(bombInfo->pos->row, bombInfo->pos->column)] = bombInfo;
 
     const bool lastRay = c_.logicOp.isOpListEmpty(op::SHOW_RAY_ANI);

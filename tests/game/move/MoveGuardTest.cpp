@@ -33,7 +33,7 @@ Json usedUpSteps() {
 
 }  // namespace
 
-class MendTest : public MoveTest {
+class MoveGuardTest : public MoveTest {
   protected:
     // True when the swipe was taken: its swap waits in the ledger.
     bool swipeTaken(int64_t r1, int64_t c1, int64_t r2, int64_t c2) {
@@ -42,7 +42,7 @@ class MendTest : public MoveTest {
     }
 };
 
-TEST_F(MendTest, ASwipeDuringAFallIsRefusedAndLeavesTheCascadeLevel) {
+TEST_F(MoveGuardTest, ASwipeDuringAFallIsRefusedAndLeavesTheCascadeLevel) {
     start(kRowOfThree);
     swipe(3, 3, 3, 4);
     frames(2);
@@ -55,7 +55,7 @@ TEST_F(MendTest, ASwipeDuringAFallIsRefusedAndLeavesTheCascadeLevel) {
     EXPECT_TRUE(swipeTaken(1, 1, 1, 2));
 }
 
-TEST_F(MendTest, ANewGameStartedDuringABombPhaseTakesSwipes) {
+TEST_F(MoveGuardTest, ANewGameStartedDuringABombPhaseTakesSwipes) {
     start(kRowOfThree);
     swipe(3, 3, 3, 4);
     frames(1);
@@ -68,7 +68,7 @@ TEST_F(MendTest, ANewGameStartedDuringABombPhaseTakesSwipes) {
     EXPECT_EQ(candies().find('.'), std::string::npos) << candies();
 }
 
-TEST_F(MendTest, ASwipeIsRefusedWhileTheSweepOfTwoColourBombsRuns) {
+TEST_F(MoveGuardTest, ASwipeIsRefusedWhileTheSweepOfTwoColourBombsRuns) {
     start(kTwoColourBombs);
     swipe(3, 2, 3, 3);
     frames(1);
@@ -92,7 +92,7 @@ TEST_F(MendTest, ASwipeIsRefusedWhileTheSweepOfTwoColourBombsRuns) {
     EXPECT_TRUE(swipeTaken(1, 1, 1, 2));
 }
 
-TEST_F(MendTest, AColourBombWhoseOnlyRayHitsNothingStillLetsTheBoardFall) {
+TEST_F(MoveGuardTest, AColourBombWhoseOnlyRayHitsNothingStillLetsTheBoardFall) {
     // A colour bomb set off by a stripe's row takes a colour from the seeded source: pick a seed whose
     // first colour is 5, which the board does not hold.
     int64_t seed = 1;
@@ -116,7 +116,7 @@ TEST_F(MendTest, AColourBombWhoseOnlyRayHitsNothingStillLetsTheBoardFall) {
     EXPECT_TRUE(swipeTaken(1, 1, 1, 2));
 }
 
-TEST_F(MendTest, AFallWhoseOnlyMatchIsRopedStillEndsTheMove) {
+TEST_F(MoveGuardTest, AFallWhoseOnlyMatchIsRopedStillEndsTheMove) {
     start(R"(
         1/r 1/r 1/r
         2   3   4
@@ -140,7 +140,7 @@ TEST_F(MendTest, AFallWhoseOnlyMatchIsRopedStillEndsTheMove) {
     EXPECT_EQ(args("showGameOverInfo"), std::vector<Json>{Json::parse("[false]")});
 }
 
-TEST_F(MendTest, AFallInWhichNothingFallsStillEndsTheMove) {
+TEST_F(MoveGuardTest, AFallInWhichNothingFallsStillEndsTheMove) {
     start(R"(
         1
         2/r
@@ -156,7 +156,7 @@ TEST_F(MendTest, AFallInWhichNothingFallsStillEndsTheMove) {
     EXPECT_EQ(logic().gameState, gameState::GAME_STATE_GAME_OVER);
 }
 
-TEST_F(MendTest, AColourBombNextToACollectItemIsNoMove) {
+TEST_F(MoveGuardTest, AColourBombNextToACollectItemIsNoMove) {
     start(R"(
         * 7 1
         7 2 3
