@@ -68,6 +68,19 @@ TEST_F(MoveGuardTest, ANewGameStartedDuringABombPhaseTakesSwipes) {
     EXPECT_EQ(candies().find('.'), std::string::npos) << candies();
 }
 
+TEST_F(MoveGuardTest, ANewGameStartedDuringTheSweepOfTwoColourBombsResolvesItsMoves) {
+    start(kTwoColourBombs);
+    swipe(3, 2, 3, 3);
+    for (int n = 0; n < 60 && !logic().rayTorayAni; ++n) frames(1);
+    ASSERT_TRUE(logic().rayTorayAni);
+    start(kRowOfThree);
+    EXPECT_FALSE(logic().rayTorayAni);
+    ASSERT_TRUE(swipeTaken(3, 3, 3, 4));
+    settle();
+    EXPECT_EQ(candies().find('.'), std::string::npos) << candies();
+    EXPECT_TRUE(swipeTaken(1, 1, 1, 2));
+}
+
 TEST_F(MoveGuardTest, ASwipeIsRefusedWhileTheSweepOfTwoColourBombsRuns) {
     start(kTwoColourBombs);
     swipe(3, 2, 3, 3);

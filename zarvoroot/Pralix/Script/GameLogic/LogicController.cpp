@@ -61,6 +61,8 @@ void LogicController::reset() {
     winCondition = BeanWinCondition();
     gameState = gs::GAME_STATE_NOT_START;
     playAni = false;
+    // A sweep of two colour bombs cut short by a new game must not hold the next game's moves.
+    rayTorayAni = false;
     swapCandyReturn = false;
     successiveTime = 0;
     bombNumber = 0;
