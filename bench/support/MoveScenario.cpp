@@ -1,0 +1,177 @@
+#include "bench/support/MoveScenario.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "bench/support/BenchLevels.h"
+#include "bench/support/Stopwatch.h"
+
+namespace zarvoro_bench {
+
+namespace {
+
+// Frames after which a move that has not come to rest counts as stuck.
+constexpr int64_t kMaxMoveFrames = 5000;
+
+// The boards differ from the move-free board only in row 4 or in the swiped cells of row 5.
+constexpr std::string_view kMatch3 =
+    "1 2 3 4 5 1 2 3 4\n"
+    "3 4 5 1 2 3 4 5 1\n"
+    "5 1 2 3 4 5 1 2 3\n"
+    "2 3 4 5 4 2 3 4 5\n"
+    "4 5 1 2 3 4 5 1 2\n"
+    "1 2 3 4 5 1 2 3 4\n"
+    "3 4 5 1 2 3 4 5 1\n"
+    "5 1 2 3 4 5 1 2 3\n"
+    "2 3 4 5 1 2 3 4 5\n";
+
+#define ZARVORO_BENCH_BOARD(A, B) \
+    "1 2 3 4 5 1 2 3 4\n"         \
+    "3 4 5 1 2 3 4 5 1\n"         \
+    "5 1 2 3 4 5 1 2 3\n"         \
+    "2 3 4 5 1 2 3 4 5\n"         \
+    "4 5 1 2 " A " " B            \
+    " 5 1 2\n"                    \
+    "1 2 3 4 5 1 2 3 4\n"         \
+    "3 4 5 1 2 3 4 5 1\n"         \
+    "5 1 2 3 4 5 1 2 3\n"         \
+    "2 3 4 5 1 2 3 4 5\n"
+
+constexpr std::string_view kStripes = ZARVORO_BENCH_BOARD("3h", "4v");
+constexpr std::string_view kWrapped = ZARVORO_BENCH_BOARD("3w", "4w");
+constexpr std::string_view kWrappedStripe = ZARVORO_BENCH_BOARD("3w", "4h");
+constexpr std::string_view kBombPlain = ZARVORO_BENCH_BOARD("*", "4");
+constexpr std::string_view kBombStripe = ZARVORO_BENCH_BOARD("*", "4h");
+constexpr std::string_view kSweep = ZARVORO_BENCH_BOARD("*", "*");
+
+#undef ZARVORO_BENCH_BOARD
+
+void countCalls(const zarvoroot::HeadlessScreen& screen, size_t from, FrameTrace& trace) {
+    const auto& calls = screen.calls();
+    for (size_t i = from; i < calls.size(); ++i) {
+        const std::string name = calls[i]["screen"].get<std::string>();
+        ++trace.calls[name];
+        if (name == "showCandyBomb") trace.bombs += static_cast<int64_t>(calls[i]["args"][0].size());
+        if (name == "startDropCandyTrace") ++trace.drops;
+    }
+}
+
+}  // namespace
+
+const std::vector<MoveScenario>& moveScenarios() {
+    static const std::vector<MoveScenario> scenarios = {
+        {"match3", kMatch3, 5, 5, 5, 6},           {"stripe_stripe", kStripes, 5, 5, 5, 6},
+        {"wrapped_wrapped", kWrapped, 5, 5, 5, 6}, {"wrapped_stripe", kWrappedStripe, 5, 5, 5, 6},
+        {"bomb_plain", kBombPlain, 5, 5, 5, 6},    {"bomb_stripe", kBombStripe, 5, 5, 5, 6},
+        {"bomb_bomb", kSweep, 5, 5, 5, 6},
+    };
+    return scenarios;
+}
+
+const MoveScenario* findMoveScenario(std::string_view name) {
+    for (const auto& s : moveScenarios())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+size_t MoveTrace::busiest() const {
+    auto it = std::max_element(frames.begin(), frames.end(), [](const FrameTrace& a, const FrameTrace& b) {
+        return a.seconds < b.seconds;
+    });
+    return static_cast<size_t>(it - frames.begin());
+}
+
+size_t MoveTrace::typical() const {
+    std::vector<size_t> order(frames.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(),
+              [this](size_t a, size_t b) { return frames[a].seconds < frames[b].seconds; });
+    return order.empty() ? 0 : order[order.size() / 2];
+}
+
+std::optional<size_t> MoveTrace::swapEnd() const {
+    for (size_t i = 0; i + 1 < frames.size(); ++i)
+        if (frames[i].calls.count("swapCandy")) return i + 1;
+    return std::nullopt;
+}
+
+std::optional<size_t> MoveTrace::largestBatch() const {
+    std::optional<size_t> best;
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].bombs > 0 && (!best || frames[i].bombs > frames[*best].bombs)) best = i;
+    return best;
+}
+
+std::optional<size_t> MoveTrace::mostDrops() const {
+    std::optional<size_t> best;
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].drops > 0 && (!best || frames[i].drops > frames[*best].drops)) best = i;
+    return best;
+}
+
+std::string MoveTrace::describe(size_t frame) const {
+    std::string text = "frame " + std::to_string(frame) + " of " + std::to_string(frames.size());
+    if (frame >= frames.size()) return text;
+    const FrameTrace& f = frames[frame];
+    if (f.calls.empty()) text += ", no screen call";
+    for (const auto& [name, n] : f.calls) text += " " + name + (n > 1 ? "x" + std::to_string(n) : "");
+    if (f.bombs > 0) text += " (" + std::to_string(f.bombs) + " bombs)";
+    return text;
+}
+
+MovePlayer::MovePlayer(const MoveScenario& scenario) : scenario_(scenario) {
+    if (auto level = boardLevel(scenario.board)) message_ = startMessage(*level);
+    if (begin()) {
+        swipe();
+        finish();
+    }
+}
+
+bool MovePlayer::begin() {
+    game_.dropRecords();
+    return !message_.empty() && game_.start(message_) && game_.takesSwipe();
+}
+
+double MovePlayer::swipe() {
+    return secondsOf(
+        [this] { game_.swipe(scenario_.row1, scenario_.column1, scenario_.row2, scenario_.column2); });
+}
+
+double MovePlayer::frame(FrameTrace* trace) {
+    const size_t before = game_.screen().calls().size();
+    const double seconds = secondsOf([this] { game_.step(); });
+    if (trace) countCalls(game_.screen(), before, *trace);
+    return seconds;
+}
+
+bool MovePlayer::finish() {
+    return game_.settle(kMaxMoveFrames) >= 0;
+}
+
+MoveTrace MovePlayer::trace(int runs) {
+    MoveTrace best;
+    for (int run = 0; run < runs; ++run) {
+        if (!begin()) return {};
+        MoveTrace t;
+        t.swipeSeconds = swipe();
+        while (!still()) {
+            if (t.frames.size() >= static_cast<size_t>(kMaxMoveFrames)) return {};
+            FrameTrace f;
+            f.seconds = frame(&f);
+            t.frames.push_back(std::move(f));
+        }
+        if (run == 0) {
+            best = std::move(t);
+            continue;
+        }
+        if (t.frames.size() != best.frames.size()) return {};
+        best.swipeSeconds = std::min(best.swipeSeconds, t.swipeSeconds);
+        for (size_t i = 0; i < t.frames.size(); ++i) {
+            if (t.frames[i].calls != best.frames[i].calls) return {};
+            best.frames[i].seconds = std::min(best.frames[i].seconds, t.frames[i].seconds);
+        }
+    }
+    return best;
+}
+
+}  // namespace zarvoro_bench

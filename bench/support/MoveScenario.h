@@ -1,0 +1,77 @@
+#pragma once
+// Moves the frame benchmarks play: a 9x9 board given cell by cell (no line of three and, but for the
+// swipe, no move) and one swipe, from a plain line of three to the sweep of two colour bombs that
+// clears and refills the whole board. A MovePlayer plays one such move on the whole system again and
+// again, frame by frame, so that a benchmark can time one frame of it, or the swipe and all its frames.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/support/BenchGame.h"
+
+namespace zarvoro_bench {
+
+struct MoveScenario {
+    std::string name;
+    std::string_view board;
+    int64_t row1, column1, row2, column2;
+};
+
+const std::vector<MoveScenario>& moveScenarios();
+const MoveScenario* findMoveScenario(std::string_view name);
+
+// What one frame of a move cost and what the screen was asked to do in it.
+struct FrameTrace {
+    double seconds = 0;                    // the least of the traced runs
+    std::map<std::string, int64_t> calls;  // screen calls by name
+    int64_t bombs = 0;                     // candies in the bomb lists shown
+    int64_t drops = 0;                     // falls started
+};
+
+// Frame 0 is the frame stepped right after the swipe; the last one leaves the board still.
+struct MoveTrace {
+    std::vector<FrameTrace> frames;
+    double swipeSeconds = 0;
+
+    size_t busiest() const;
+    // The frame whose cost is the median of the move's frames.
+    size_t typical() const;
+    // The frame that raises the end of the swap slide: the one after the slide was started.
+    std::optional<size_t> swapEnd() const;
+    // The frame that shows the largest bomb list, and the one that starts the most falls.
+    std::optional<size_t> largestBatch() const;
+    std::optional<size_t> mostDrops() const;
+    // "frame K of N:" and the frame's screen calls.
+    std::string describe(size_t frame) const;
+};
+
+class MovePlayer {
+  public:
+    // Plays the move once untimed, so that every later game starts from the same carried-over state.
+    explicit MovePlayer(const MoveScenario& scenario);
+
+    // A new game on the scenario's board; false when the level is refused.
+    bool begin();
+    // The swipe, timed.
+    double swipe();
+    // One frame, timed; the screen calls it made are counted in `trace` when given.
+    double frame(FrameTrace* trace = nullptr);
+    bool still() const { return game_.still(); }
+    // Steps untimed until the board is still; false when it does not come to rest.
+    bool finish();
+
+    // The move traced `runs` times; frames not the same in every run make it empty.
+    MoveTrace trace(int runs);
+
+    BenchGame& game() { return game_; }
+
+  private:
+    const MoveScenario& scenario_;
+    std::string message_;
+    BenchGame game_;
+};
+
+}  // namespace zarvoro_bench
