@@ -24,6 +24,9 @@ BenchGame::BenchGame() {
     world_.setPlatform(engine::Platform::Android);
     world_.setWindowSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
     world_.setHost(&host_);
+    host_.onCall = [this](const host::HostCall& call) {
+        if (call.call == "DoTaskInApp") sentTasks_.push_back(call.opid);
+    };
     screen_ = std::make_shared<zarvoroot::HeadlessScreen>();
     main_ = zarvoroot::GameMain::load(screen_);
     main_->Initialize();
@@ -33,6 +36,7 @@ BenchGame::BenchGame() {
 BenchGame::~BenchGame() {
     main_->Abort();
     main_.reset();
+    host_.onCall = nullptr;
     world_.setHost(nullptr);
 }
 
@@ -42,6 +46,12 @@ zarvoroot::GameController& BenchGame::game() const {
 
 zarvoroot::LogicController& BenchGame::logic() const {
     return *game().logicController();
+}
+
+void BenchGame::answerTasks() {
+    std::vector<int64_t> tasks;
+    tasks.swap(sentTasks_);
+    for (int64_t opid : tasks) main_->onAppTaskFinish(opid, false, std::string());
 }
 
 bool BenchGame::start(const std::string& message) {
@@ -65,10 +75,8 @@ bool BenchGame::swipeFirstMove() {
 bool BenchGame::still() const {
     const auto& l = logic();
     if (screen_->busy() || !l.opInfos().empty()) return false;
-    if (l.playAni || l.candybombAni || l.rayTorayAni || !l.logicCollectOp.isAllEmpty()) return false;
-    for (int key : gc::LogicOpType::all)
-        if (!l.logicOp.isOpListEmpty(key)) return false;
-    return true;
+    // The pending-animation ledger is not asked: a colour-bomb sweep leaves an entry in it after the move.
+    return !l.playAni && !l.candybombAni && !l.rayTorayAni && l.logicCollectOp.isAllEmpty();
 }
 
 bool BenchGame::takesSwipe() const {

@@ -2,10 +2,12 @@
 // The whole system as the engine and the host drive it, for the benchmarks: a stand-in engine world and
 // host, the main object booted through the game's entry module on the headless screen, Initialize and a
 // 720x1280 window. Start messages, swipes and frames go in as the engine and the host hand them over;
-// the automatic player swipes the move search's first move whenever the board is still.
+// the automatic player swipes the move search's first move whenever the board is still. As the host,
+// it fails every task the game sends, as the simulated host does, between frames.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/World.h"
 #include "platform/host/GameApp.h"
@@ -27,14 +29,21 @@ class BenchGame {
 
     // Hands the host's message to the main object; true when a game is set up afterwards.
     bool start(const std::string& message);
-    // One frame of the engine.
-    void step() { world_.step(kFrame); }
+    // The host's answers to the tasks sent since the last call, then one frame of the engine.
+    void step() {
+        answerTasks();
+        frame();
+    }
+    // One frame of the engine alone.
+    void frame() { world_.step(kFrame); }
+    // Completes, as failed, every task the game sent since the last call.
+    void answerTasks();
     // A swipe from one cell onto its neighbour, as a candy widget's drag hands it to the receiver.
     void swipe(int64_t row1, int64_t column1, int64_t row2, int64_t column2);
     // The move search's first move, swiped; false when there is none.
     bool swipeFirstMove();
 
-    // Nothing animates, nothing is queued or pending, and no move is under way.
+    // Nothing animates, nothing is queued, no collect flight is under way and no move holds input.
     bool still() const;
     // Running, still, and taking swipes.
     bool takesSwipe() const;
@@ -66,6 +75,7 @@ class BenchGame {
     host::GameApp host_;
     std::shared_ptr<zarvoroot::HeadlessScreen> screen_;
     std::unique_ptr<zarvoroot::ZarvoMain> main_;
+    std::vector<int64_t> sentTasks_;
 };
 
 }  // namespace zarvoro_bench

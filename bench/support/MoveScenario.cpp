@@ -138,8 +138,9 @@ double MovePlayer::swipe() {
 }
 
 double MovePlayer::frame(FrameTrace* trace) {
+    game_.answerTasks();
     const size_t before = game_.screen().calls().size();
-    const double seconds = secondsOf([this] { game_.step(); });
+    const double seconds = secondsOf([this] { game_.frame(); });
     if (trace) countCalls(game_.screen(), before, *trace);
     return seconds;
 }
