@@ -1,6 +1,7 @@
 // Memory of a thousand games played one after another in one process by the automatic player: the
 // peak resident set, and the resident set and the allocator's bytes in use after the 10th game and
-// after the 1000th, which should be the same within a few pages.
+// after the 1000th, which should be the same within a few pages. A second thousand games shows
+// whether what grew was a high-water mark being reached or growth that goes on.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,13 +16,14 @@ namespace {
 
 constexpr int64_t kGames = 1000;
 constexpr int64_t kEarly = 10;
+constexpr int64_t kMore = 2000;
 
 void BM_Memory_ThousandGames(benchmark::State& state) {
-    ProcessMemory early, late;
+    ProcessMemory early, late, more;
     int64_t swipes = 0;
     for (auto _ : state) {
         BenchGame game;
-        for (int64_t n = 1; n <= kGames; ++n) {
+        for (int64_t n = 1; n <= kMore; ++n) {
             if (!game.start(startMessage(seededLevel(n, 10)))) {
                 state.SkipWithError("the level was refused");
                 return;
@@ -35,10 +37,11 @@ void BM_Memory_ThousandGames(benchmark::State& state) {
             game.dropRecords();
             if (n == kEarly) early = readProcessMemory();
             if (n == kGames) late = readProcessMemory();
+            if (n == kMore) more = readProcessMemory();
         }
     }
     const double page = static_cast<double>(pageKiB());
-    state.counters["games"] = static_cast<double>(kGames);
+    state.counters["games"] = static_cast<double>(kMore);
     state.counters["swipes"] = static_cast<double>(swipes);
     state.counters["rss_after_10_KiB"] = static_cast<double>(early.residentKiB);
     state.counters["rss_after_1000_KiB"] = static_cast<double>(late.residentKiB);
@@ -47,6 +50,10 @@ void BM_Memory_ThousandGames(benchmark::State& state) {
     state.counters["heap_after_10_B"] = static_cast<double>(early.heapInUseBytes);
     state.counters["heap_after_1000_B"] = static_cast<double>(late.heapInUseBytes);
     state.counters["heap_growth_B"] = static_cast<double>(late.heapInUseBytes - early.heapInUseBytes);
+    state.counters["rss_after_2000_KiB"] = static_cast<double>(more.residentKiB);
+    state.counters["rss_growth_1000_to_2000_pages"] =
+        static_cast<double>(more.residentKiB - late.residentKiB) / page;
+    state.counters["heap_after_2000_B"] = static_cast<double>(more.heapInUseBytes);
     std::printf(
         "memory: %lld games; resident after game %lld %lld KiB, after game %lld %lld KiB (%+lld pages); "
         "peak %lld KiB; heap in use %lld B then %lld B (%+lld B)\n",

@@ -28,6 +28,7 @@ struct Run {
     std::string label;
     std::string error;
     bool manual = false;
+    bool median = false;
     std::vector<std::pair<std::string, double>> counters;
 
     std::optional<double> counter(const std::string& key) const {
@@ -109,10 +110,14 @@ std::vector<Run> readRuns(const std::string& path, json& context) {
     std::string program = doc.value("context", json::object()).value("executable", path);
     program = program.substr(program.find_last_of('/') + 1);
     for (const json& b : doc.value("benchmarks", json::array())) {
-        if (b.value("run_type", "iteration") != "iteration") continue;
+        // Repeated runs give their median; single runs their one figure.
+        const std::string type = b.value("run_type", "iteration");
+        const bool median = type == "aggregate" && b.value("aggregate_name", "") == "median";
+        if (type != "iteration" && !median) continue;
         Run r;
         r.program = program;
-        r.name = b.value("name", "");
+        r.name = b.value("run_name", b.value("name", ""));
+        r.median = median;
         // Manual time: the CPU figure also holds the untimed set-up of each iteration.
         r.manual = endsWith(r.name, "/manual_time");
         r.name = bareName(r.name);
@@ -163,6 +168,11 @@ std::vector<Target> targets() {
         {"Resident memory after the 1000th game minus after the 10th", "4 pages", 4,
          [](const Run& r) { return r.error.empty() ? r.counter("rss_growth_pages") : std::nullopt; },
          [](double pages) { return number(pages) + " pages"; }},
+        {"Resident memory after the 2000th game minus after the 1000th", "4 pages", 4,
+         [](const Run& r) {
+             return r.error.empty() ? r.counter("rss_growth_1000_to_2000_pages") : std::nullopt;
+         },
+         [](double pages) { return number(pages) + " pages"; }},
     };
 }
 
@@ -201,10 +211,9 @@ int main(int argc, char** argv) {
     md << "Written by `scripts/bench.sh`";
     if (context.is_object()) {
         md << " on " << context.value("date", "?") << ": " << context.value("host_name", "?") << ", "
-           << context.value("num_cpus", 0) << " CPUs at " << context.value("mhz_per_cpu", 0) << " MHz, "
-           << "benchmark library built as " << context.value("library_build_type", "?");
+           << context.value("num_cpus", 0) << " CPUs at " << context.value("mhz_per_cpu", 0) << " MHz";
     }
-    md << ". Each program runs pinned to one core. Frame and move figures are the whole system: the stand-in "
+    md << "; the default preset's build (RelWithDebInfo). Each program runs pinned to one core. Frame and move figures are the whole system: the stand-in "
           "engine's step, the main object, the game's logic and the headless screen (which also records "
           "every "
           "call it gets). Frame, move, set-up, search and reshuffle times count only the timed work (manual "
@@ -241,8 +250,9 @@ int main(int argc, char** argv) {
             md << "— | — | — | | skipped: " << cellText(r.error) << " |\n";
             continue;
         }
-        md << duration(r.realUs) << " | " << (r.manual ? std::string("—") : duration(r.cpuUs)) << " | "
-           << r.iterations << " | " << cellText(countersText(r)) << " | " << cellText(r.label) << " |\n";
+        md << duration(r.realUs) << (r.median ? " (median)" : "") << " | "
+           << (r.manual ? std::string("—") : duration(r.cpuUs)) << " | " << r.iterations << " | "
+           << cellText(countersText(r)) << " | " << cellText(r.label) << " |\n";
     }
 
     std::ofstream out(argv[1]);

@@ -74,9 +74,7 @@ bool BenchGame::swipeFirstMove() {
 
 bool BenchGame::still() const {
     const auto& l = logic();
-    if (screen_->busy() || !l.opInfos().empty()) return false;
-    // The pending-animation ledger is not asked: a colour-bomb sweep leaves an entry in it after the move.
-    return !l.playAni && !l.candybombAni && !l.rayTorayAni && l.logicCollectOp.isAllEmpty();
+    return !screen_->busy() && l.opInfos().empty() && !l.isMoveRunning() && l.logicCollectOp.isAllEmpty();
 }
 
 bool BenchGame::takesSwipe() const {

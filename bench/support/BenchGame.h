@@ -43,7 +43,7 @@ class BenchGame {
     // The move search's first move, swiped; false when there is none.
     bool swipeFirstMove();
 
-    // Nothing animates, nothing is queued, no collect flight is under way and no move holds input.
+    // Nothing animates, nothing is queued, no collect flight is under way and no move is running.
     bool still() const;
     // Running, still, and taking swipes.
     bool takesSwipe() const;
