@@ -89,11 +89,13 @@ TEST_F(MoveSearchTest, EqualBoardsAndSeedsReshuffleAlike) {
 TEST_F(MoveSearchTest, AReshuffleWithNothingToRecolourLeavesInputFree) {
     load("9 8 9 8");
     logic->refreshCandy();
-    auto list = ops();
-    EXPECT_TRUE(only<GameViewShowNewCandyOp>(list).empty());
-    // No move was left: the first candy with a swappable right neighbour became a colour bomb.
+    // No move was left: the first candy with a swappable right neighbour became a colour bomb, shown
+    // without sound or score.
     EXPECT_EQ(candies(), "* 8 9 8\n");
-    EXPECT_EQ(list.back()->opType, cmd::GAME_COMMAND_SHOW_BANNER);
+    EXPECT_EQ(codes(ops()),
+              (std::vector<int>{cmd::GAME_COMMAND_SHOW_SPECIAL_CANDY, cmd::GAME_COMMAND_SHOW_BANNER}));
+    EXPECT_EQ(sounds(), std::vector<std::string>{"rearrange"});
+    EXPECT_EQ(logic->winCondition.getUserScore(), 0);
     EXPECT_FALSE(logic->playAni);
 }
 

@@ -83,6 +83,7 @@ void LogicController::reset() {
     logicBarr.clearAll();
     logicPK.reset();
     stati.reset();
+    logicGameEnd.reset();
     helper.reset();
     logicCombo.clear();
     logicBomb.clear();
@@ -421,27 +422,29 @@ void LogicController::barrierBombDidFinish(int64_t r, int64_t c, int64_t type,
                                            const BeanBarrierListPtr& list) {
     logicObstacle.barrierBombDidFinish(r, c, type, list);
 }
-void LogicController::showGameOverInfoFinish() {}
-void LogicController::stepRewardStep1Finish(const BoardPosPtr&) {}
-void LogicController::stepRewardStep2Finish(const BoardPosPtr&) {}
-void LogicController::showCollectFinish(int64_t, int64_t) {}
-void LogicController::grassShowDidFinish(const BoardPosPtr&) {}
-void LogicController::turntableDidFinish(const BoardPosPtr&) {}
-void LogicController::boxScaleAniDidFinish(const BoardPosPtr&) {}
+void LogicController::showGameOverInfoFinish() {
+    logicGameEnd.showGameOverInfoFinish();
+}
+void LogicController::stepRewardStep1Finish(const BoardPosPtr& pos) {
+    logicStepReward.stepRewardStep1Finish(pos);
+}
+void LogicController::stepRewardStep2Finish(const BoardPosPtr& pos) {
+    logicStepReward.stepRewardStep2Finish(pos);
+}
+void LogicController::showCollectFinish(int64_t collectType, int64_t type) {
+    logicStepReward.showCollectFinish(collectType, type);
+}
+void LogicController::grassShowDidFinish(const BoardPosPtr& pos) {
+    logicStepReward.grassShowDidFinish(pos);
+}
+void LogicController::turntableDidFinish(const BoardPosPtr& pos) {
+    logicQuietBoard.turntableDidFinish(pos);
+}
+void LogicController::boxScaleAniDidFinish(const BoardPosPtr& pos) {
+    logicStepReward.boxScaleAniDidFinish(pos);
+}
 void LogicController::genSpecCandy(const BoardPosPtr& pos, int64_t type, int64_t subtype) {
     logicBombPhase.genSpecCandy(pos, type, subtype, false, false);
-}
-
-void LogicController::checkGameOver() {
-    // The turntables and the reshuffle of a board without moves are decided here too.
-    if (gameState == gs::GAME_STATE_GAME_OVER) return;
-    const bool won = winCondition.isWin();
-    if (won || (winCondition.isGameOver() && logicCollectOp.isAllEmpty())) {
-        gameState = gs::GAME_STATE_GAME_OVER;
-        gameViewGameOverOp(won);
-        return;
-    }
-    showBanner();
 }
 
 bool LogicController::isMoveRunning() const {

@@ -24,6 +24,7 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCollectOp.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCombo.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicDebug.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicGameEnd.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicGrass.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicGravity.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicMoveSearch.h"
@@ -31,7 +32,9 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicOp.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicPK.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicPosList.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicQuietBoard.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicRay.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicStepReward.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicSwap.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicTimer.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicTurntable.h"
@@ -187,8 +190,12 @@ class LogicController : public UIController,
     void addScore(const BoardPosPtr& pos, int64_t score) { logicObstacle.addScore(pos, score); }
     void startCandyDrop() { logicGravity.startCandyDrop(); }
     int64_t getRandCandyType() { return logicRay.getRandCandyType(); }
-    // The quiet board at the end of a move.
-    void checkGameOver();
+    // The quiet board at the end of a move: won, lost, or the banner, a turn of the turntables or a
+    // reshuffle (see LogicQuietBoard).
+    void checkGameOver() { logicQuietBoard.checkGameOver(); }
+    bool isTurntable() { return logicQuietBoard.isTurntable(); }
+    // Shows the next step reward of a won game (see LogicStepReward); false when none is waiting.
+    bool showStepReward() { return logicStepReward.showStepReward(); }
     // True while any phase of a move or a reshuffle has still to report back; no swipe is taken then.
     bool isMoveRunning() const;
 
@@ -267,6 +274,10 @@ class LogicController : public UIController,
     LogicObstacle logicObstacle{*this};
     LogicGravity logicGravity{*this};
     LogicRay logicRay{*this};
+    // The end of a move and of a game.
+    LogicQuietBoard logicQuietBoard{*this};
+    LogicStepReward logicStepReward{*this};
+    LogicGameEnd logicGameEnd{*this};
 
   private:
     bool isDuel() const { return vsType != GameConstants::vstype::GAME_VS_LOCAL; }

@@ -602,20 +602,20 @@ void HeadlessScreen::showTurntable(const BeanTurntableListPtr& list) {
         // Clockwise: top-left to top-right to bottom-right to bottom-left to top-left.
         std::vector<Cell> ring = {{r, c}, {r, c + 1}, {r + 1, c + 1}, {r + 1, c}};
         if (t->type != gc::turntabletype::CLOCKWISE) std::reverse(ring.begin(), ring.end());
-        if (!std::all_of(ring.begin(), ring.end(),
-                         [&](const Cell& cell) { return candies_.count(cell) > 0; }))
-            continue;
+        // A cell without a candy moves nothing, but every cell of the block still reports.
         std::vector<CandyWidgetPtr> movedCandies;
         std::vector<std::optional<std::vector<int64_t>>> movedObstacles;
         for (const Cell& cell : ring) {
-            movedCandies.push_back(candies_[cell]);
+            auto w = candies_.find(cell);
+            movedCandies.push_back(w == candies_.end() ? nullptr : w->second);
+            if (w != candies_.end()) candies_.erase(w);
             auto o = obstacles_.find(cell);
             movedObstacles.push_back(o == obstacles_.end() ? std::nullopt : std::optional(o->second));
             if (o != obstacles_.end()) obstacles_.erase(o);
         }
         for (size_t i = 0; i < ring.size(); ++i) {
             const Cell& to = ring[(i + 1) % ring.size()];
-            candies_[to] = movedCandies[i];
+            if (movedCandies[i]) candies_[to] = movedCandies[i];
             if (movedObstacles[i]) obstacles_[to] = *movedObstacles[i];
             int64_t tr = to.first, tc = to.second;
             animate({[this, tr, tc] {

@@ -1,0 +1,149 @@
+#include "EndFixture.h"
+
+namespace zarvoroot::testing {
+namespace {
+
+namespace gc = GameConstants;
+namespace cmd = GameConstants::gamecommand;
+namespace op = GameConstants::LogicOpType;
+using boardtext::tidy;
+
+class QuietBoardTest : public EndTest {
+  protected:
+    void turntables(const char* list) {
+        logic->logicTurntable.setTurntableListByJsonList(*json::parse(list));
+    }
+    // The screen's report for every cell of every turntable.
+    void turnsEnd() {
+        for (const auto& cell : *logic->logicTurntable.moveList())
+            logic->turntableDidFinish(makePos(cell->row, cell->column));
+    }
+    static int count(const UIController::OpList& list, int code) {
+        int n = 0;
+        for (const auto& o : list) n += o->opType == code;
+        return n;
+    }
+
+    // No swap of this board makes a run.
+    static constexpr const char* kNoMove = R"(
+        1 2 3
+        3 4 1
+        2 1 3)";
+};
+
+TEST_F(QuietBoardTest, AWinIsTakenOverAUsedUpLimit) {
+    load(kNoMove);
+    logic->winCondition.setWinConditionScore(60);
+    logic->winCondition.setWinConditionStep(3);
+    logic->winCondition.addUserScore(60);
+    for (int i = 0; i < 3; ++i) logic->winCondition.increaseUserStep();
+    logic->successiveTime = 4;
+    logic->checkGameOver();
+    EXPECT_EQ(logic->gameState, gameState::GAME_STATE_GAME_OVER);
+    EXPECT_EQ(logic->successiveTime, 1);
+    auto list = ops();
+    ASSERT_EQ(only<GameViewGameOverOp>(list).size(), 1u);
+    EXPECT_EQ(only<GameViewGameOverOp>(list)[0]->iswin, true);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"level_win"});
+}
+
+TEST_F(QuietBoardTest, ALossWaitsForTheLastFlightInTheAir) {
+    load("1 2 1 3\n4 1 5 4");
+    logic->winCondition.setWinConditionScore(5000);
+    logic->winCondition.setWinConditionStep(1);
+    logic->winCondition.increaseUserStep();
+    logic->logicCollectOp.addCandyCollectOp(2, 1);
+    logic->checkGameOver();
+    EXPECT_EQ(logic->gameState, gameState::GAME_STATE_RUNNING);
+    EXPECT_TRUE(only<GameViewGameOverOp>(ops()).empty());
+
+    logic->showCollectFinish(1, 2);
+    EXPECT_EQ(logic->gameState, gameState::GAME_STATE_GAME_OVER);
+    auto list = ops();
+    ASSERT_EQ(only<GameViewGameOverOp>(list).size(), 1u);
+    EXPECT_EQ(only<GameViewGameOverOp>(list)[0]->iswin, false);
+}
+
+TEST_F(QuietBoardTest, AQuietBoardWithoutAMoveIsReshuffled) {
+    load(kNoMove);
+    logic->winCondition.setWinConditionScore(5000);
+    logic->checkGameOver();
+    auto list = ops();
+    EXPECT_EQ(only<GameViewShowNewCandyOp>(list).size(), 9u);
+    EXPECT_EQ(list.back()->opType, cmd::GAME_COMMAND_SHOW_BANNER);
+    EXPECT_EQ(list.back()->as<GameViewShowBannerOp>()->type, gc::BannerType::CANDY_REFRESH);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"rearrange"});
+    EXPECT_TRUE(logic->playAni);
+}
+
+TEST_F(QuietBoardTest, TheTurntablesTurnOnceAMoveAndTakeThePlaceOfTheMoveSearch) {
+    load(kNoMove);
+    logic->winCondition.setWinConditionScore(5000);
+    turntables(R"([{"row": 2, "column": 2, "type": 1}])");
+    logic->checkTurntable = true;
+    logic->checkGameOver();
+    auto list = ops();
+    EXPECT_EQ(count(list, cmd::GAME_COMMAND_SHOW_TURNTABLE), 1);
+    EXPECT_EQ(count(list, cmd::GAME_COMMAND_SHOW_NEW_CANDY), 0);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"turn_table"});
+    EXPECT_TRUE(logic->playAni);
+    EXPECT_FALSE(logic->checkTurntable);
+    EXPECT_EQ(candies(), tidy(R"(
+        1 2 3
+        3 1 4
+        2 3 1)"));
+    EXPECT_EQ(logic->logicOp.getOpCount(op::TURN_TABLE_CANDY_LIST), 4u);
+
+    // The next quiet board of the same move turns nothing.
+    logic->checkGameOver();
+    EXPECT_EQ(count(ops(), cmd::GAME_COMMAND_SHOW_TURNTABLE), 0);
+}
+
+TEST_F(QuietBoardTest, ATurnWithoutAMatchEndsWithTheMoveSearch) {
+    load("1 2\n3 4");
+    logic->winCondition.setWinConditionScore(5000);
+    turntables(R"([{"row": 1, "column": 1, "type": 2}])");
+    logic->checkTurntable = true;
+    logic->checkGameOver();
+    EXPECT_EQ(candies(), tidy("2 4\n1 3"));
+    ops();
+    turnsEnd();
+    EXPECT_FALSE(logic->logicOp.getOpCount(op::TURN_TABLE_CANDY_LIST));
+    auto list = ops();
+    // Nothing matched and no move is left: the board is reshuffled.
+    EXPECT_EQ(count(list, cmd::GAME_COMMAND_SHOW_NEW_CANDY), 4);
+    EXPECT_EQ(list.back()->opType, cmd::GAME_COMMAND_SHOW_BANNER);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"turn_table", "rearrange"}));
+}
+
+TEST_F(QuietBoardTest, MatchesOfATurnAreBlownWithoutSpecials) {
+    load(R"(
+        1 2 1
+        1 3 4
+        2 4 3)");
+    logic->winCondition.setWinConditionScore(5000);
+    turntables(R"([{"row": 1, "column": 1, "type": 1}])");
+    logic->checkTurntable = true;
+    logic->successiveTime = 3;
+    logic->checkGameOver();
+    EXPECT_EQ(candies(), tidy(R"(
+        1 1 1
+        3 2 4
+        2 4 3)"));
+    ops();
+    turnsEnd();
+    EXPECT_FALSE(logic->playAni);
+    EXPECT_TRUE(logic->candybombAni);
+    EXPECT_EQ(logic->successiveTime, 1);
+    auto list = ops();
+    auto bombs = only<GameViewCandyBombSigleOp>(list);
+    ASSERT_EQ(bombs.size(), 1u);
+    EXPECT_EQ(boardtext::bombText(bombs[0]->posList, 3, 3), tidy(R"(
+        n n n
+        . . .
+        . . .)"));
+    EXPECT_EQ(count(list, cmd::GAME_COMMAND_SHOW_SPECIAL_CANDY), 0);
+}
+
+}  // namespace
+}  // namespace zarvoroot::testing

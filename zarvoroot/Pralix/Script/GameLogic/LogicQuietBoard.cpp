@@ -1,0 +1,87 @@
+#include "zarvoroot/Pralix/Script/GameLogic/LogicQuietBoard.h"
+
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBombList.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
+#include "zarvoroot/common/script/base/utils.h"
+
+namespace zarvoroot {
+
+namespace {
+namespace gs = zarvoroot::gameState;
+namespace op = GameConstants::LogicOpType;
+}  // namespace
+
+void LogicQuietBoard::checkGameOver() {
+    if (c_.gameState == gs::GAME_STATE_GAME_OVER) {
+        c_.showGameOverInfoFinish();
+        return;
+    }
+    if (c_.winCondition.isWin()) {
+        GAME_LOG("checkGameOver: the game is won");
+        c_.gameState = gs::GAME_STATE_GAME_OVER;
+        c_.successiveTime = 1;
+        c_.gameViewGameOverOp(true);
+        c_.toApp.playWinVoice();
+        return;
+    }
+    if (c_.winCondition.isGameOver() && c_.logicCollectOp.isAllEmpty()) {
+        GAME_LOG("checkGameOver: the game is lost");
+        c_.gameState = gs::GAME_STATE_GAME_OVER;
+        c_.gameViewGameOverOp(false);
+        return;
+    }
+    GAME_LOG("checkGameOver: the game goes on");
+    c_.showBanner();
+    if (!isTurntable()) keepPlayable();
+}
+
+void LogicQuietBoard::keepPlayable() {
+    if (c_.getCanMove()) return;
+    GAME_LOG("checkGameOver: no move is left, the board is reshuffled");
+    c_.refreshCandy();
+}
+
+bool LogicQuietBoard::isTurntable() {
+    if (!c_.checkTurntable) return false;
+    c_.checkTurntable = false;
+    BeanTurntableListPtr tables = c_.logicTurntable.getList();
+    if (tables->empty()) return false;
+    GAME_LOG("isTurntable: the turntables turn");
+    c_.gameViewShowTurntable(tables);
+    c_.playAni = true;
+    c_.toApp.playTurn();
+    for (const auto& table : *tables) {
+        if (!table) continue;
+        c_.logicOp.addOpByList(LogicTurntable::blockCells(*table), op::TURN_TABLE_CANDY_LIST);
+        LogicTurntable::turn(*table, c_.logicCandy, c_.logicBarr);
+    }
+    return true;
+}
+
+void LogicQuietBoard::turntableDidFinish(const BoardPosPtr& pos) {
+    c_.logicOp.delOpByPos(pos, op::TURN_TABLE_CANDY_LIST);
+    if (!c_.logicOp.isOpListEmpty(op::TURN_TABLE_CANDY_LIST)) return;
+    GAME_LOG("turntableDidFinish");
+    c_.playAni = false;
+
+    auto batch = std::make_shared<BombList>();
+    for (const auto& cell : *c_.logicTurntable.moveList())
+        LogicBombList::joinBombList(batch, c_.logicBomb.checkBomb(cell->row, cell->column).list);
+    if (!batch->empty()) {
+        PreparedBatch prepared = c_.prepareBatch(batch);
+        c_.playBarrierSound(prepared);
+        if (!batch->empty()) {
+            c_.showCandyBomb(batch, prepared.damaged, false);
+            c_.toApp.playCandyBombVoice(batch.get(), c_.successiveTime);
+            c_.successiveTime = 1;
+            return;
+        }
+    }
+    // Nothing to blow: the move ends here, still with a playable board.
+    if (c_.gameState == gs::GAME_STATE_GAME_OVER)
+        c_.showGameOverInfoFinish();
+    else
+        keepPlayable();
+}
+
+}  // namespace zarvoroot
