@@ -59,10 +59,10 @@ TEST_F(GravityTest, AStackOverAGapFallsTogetherAndNewCandiesFollowFromTheSpawnRo
     // Every trace is queued, its landing cell waits in the ledger, and the input gate is shut.
     EXPECT_EQ(logic().logicOp.getOpCount(gc::LogicOpType::DROP), 4u);
     EXPECT_TRUE(logic().playAni);
-    frames(1);
-    EXPECT_EQ(args("startDropCandyTrace").size(), 4u);
     EXPECT_EQ(logic().logicCandy._getCandy(3, 1)->type, 1);
     EXPECT_EQ(logic().logicCandy._getCandy(4, 1)->type, 2);
+    frames(1);
+    EXPECT_EQ(args("startDropCandyTrace").size(), 4u);
 }
 
 TEST_F(GravityTest, ACandyOverAHoleSlidesIntoTheFreeCellUnderAStoneBesideIt) {

@@ -27,7 +27,8 @@ void LogicGameEnd::reset() {
 }
 
 bool LogicGameEnd::isBoardStill() const {
-    if (c_.candybombAni || c_.rayTorayAni) return false;
+    // The ledger and the sweep, not the phase flags, which a reset leaves as they were.
+    if (c_.logicRay.isSweepRunning()) return false;
     for (int key : {op::BOMB, op::DROP, op::GEN_CANDY, op::SHOW_RAY_ANI, op::TURN_TABLE_CANDY_LIST,
                     op::STEP_REWARD_CANDY, op::SHOW_STEP_REWARD_BEFORE_MOVE, op::SHOW_STEP_REWARD_MOVEING})
         if (!c_.logicOp.isOpListEmpty(key)) return false;

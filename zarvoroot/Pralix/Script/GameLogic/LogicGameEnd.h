@@ -22,7 +22,8 @@ class LogicGameEnd {
     bool resultSent() const { return resultSent_; }
 
   private:
-    // True while no explosion, fall, birth, ray, turntable or step reward has still to report back.
+    // True while no explosion, fall, birth, ray, sweep, turntable or step reward has still to report
+    // back. A swap does not count: its end is ignored once the game is over.
     bool isBoardStill() const;
     // Chooses the reward cells; false when no cell can take one.
     bool chooseRewardCells(int64_t steps);
