@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "EndFixture.h"
 
 namespace zarvoroot::testing {
@@ -15,6 +18,13 @@ const std::string kResult = "host " + std::to_string(gc::appop::APP_OP_GAME_OVER
 
 class GameEndTest : public EndGameTest {
   protected:
+    // A level file of the test data, which the runner plays too (--level FILE --autoplay).
+    static Json levelFile(const std::string& name) {
+        std::ifstream in(std::string(ZARVORO_TEST_DATA) + "/end/" + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return json::parse(text.str(), name).value_or(Json::object());
+    }
     // The step-reward cells the screen was asked to show, in order.
     std::vector<std::pair<int64_t, int64_t>> rewardCells() const {
         std::vector<std::pair<int64_t, int64_t>> out;
@@ -25,7 +35,8 @@ class GameEndTest : public EndGameTest {
 };
 
 TEST_F(GameEndTest, AWonLevelSendsOneResultAfterItsStepRewards) {
-    start(levelOf(kBoard, {{"step", 5}, {"score", 60}}, {{"candynumber", 6}}));
+    // kBoard with 5 steps and a target of 60 points.
+    start(levelFile("level-won.json"));
     swipe(2, 3, 1, 3);
     settle();
 
@@ -54,7 +65,8 @@ TEST_F(GameEndTest, AWonLevelSendsOneResultAfterItsStepRewards) {
 }
 
 TEST_F(GameEndTest, ALostLevelSendsOneResultAtOnce) {
-    start(levelOf(kBoard, {{"step", 1}, {"score", 100000}}, {{"candynumber", 6}}));
+    // kBoard with 1 step and a target out of reach.
+    start(levelFile("level-lost.json"));
     swipe(2, 3, 1, 3);
     settle();
     auto sent = results();
