@@ -116,6 +116,23 @@ TEST_F(QuietBoardTest, ATurnWithoutAMatchEndsWithTheMoveSearch) {
     EXPECT_EQ(sounds(), (std::vector<std::string>{"turn_table", "rearrange"}));
 }
 
+TEST_F(QuietBoardTest, ATurnWithoutAMatchInADecidedGameGoesOnToItsEnd) {
+    load("1 2\n3 4");
+    logic->winCondition.setWinConditionScore(60);
+    turntables(R"([{"row": 1, "column": 1, "type": 1}])");
+    logic->checkTurntable = true;
+    logic->checkGameOver();
+    // A late collect flight completes the goal while the turntable still turns.
+    logic->winCondition.addUserScore(60);
+    logic->checkGameOver();
+    ASSERT_EQ(logic->gameState, gameState::GAME_STATE_GAME_OVER);
+    turnsEnd();
+    auto entries = hostEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back()["operation"], int{gc::appop::APP_OP_GAME_OVER});
+    EXPECT_EQ(entries.back()["detail"]["pass"], 2);
+}
+
 TEST_F(QuietBoardTest, MatchesOfATurnAreBlownWithoutSpecials) {
     load(R"(
         1 2 1
