@@ -90,8 +90,8 @@ size_t MoveTrace::typical() const {
 }
 
 std::optional<size_t> MoveTrace::swapEnd() const {
-    for (size_t i = 0; i + 1 < frames.size(); ++i)
-        if (frames[i].calls.count("swapCandy")) return i + 1;
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].calls.count("swapCandy")) return i;
     return std::nullopt;
 }
 

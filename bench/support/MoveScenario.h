@@ -39,7 +39,8 @@ struct MoveTrace {
     size_t busiest() const;
     // The frame whose cost is the median of the move's frames.
     size_t typical() const;
-    // The frame that raises the end of the swap slide: the one after the slide was started.
+    // The frame that raises the end of the swap slide. The slide reaches the screen in the frame's drain
+    // and the headless screen ends a one-stage animation in the same frame's update.
     std::optional<size_t> swapEnd() const;
     // The frame that shows the largest bomb list, and the one that starts the most falls.
     std::optional<size_t> largestBatch() const;
