@@ -22,11 +22,7 @@ TEST(LogicTurntable, ReadsTheLevelsTurntablesAndTheCellsTheyMove) {
     EXPECT_TRUE(tables.getList()->empty());
     EXPECT_TRUE(tables.moveList()->empty());
 
-    tables.setTurntableListByJsonList(*json::parse(R"([
-        {"row": 2, "column": 3, "type": 1},
-        {"column": 1, "type": 1},
-        {"row": 5, "column": 5},
-        {"row": 1, "column": 1, "type": 2}])"));
+    tables.setTurntableListByJsonList({{2, 3, 1}, {std::nullopt, 1, 1}, {5, 5, std::nullopt}, {1, 1, 2}});
     ASSERT_EQ(tables.getList()->size(), 3u);
     EXPECT_EQ(tables.getList()->at(0)->type, gc::turntabletype::CLOCKWISE);
     EXPECT_EQ(tables.getList()->at(1)->type, 0);
@@ -34,8 +30,8 @@ TEST(LogicTurntable, ReadsTheLevelsTurntablesAndTheCellsTheyMove) {
     EXPECT_EQ(cells(tables.moveList()), (std::vector<std::string>{"2x3", "2x4", "3x4", "3x3", "5x5", "5x6",
                                                                   "6x6", "6x5", "1x1", "1x2", "2x2", "2x1"}));
 
-    // A new level replaces both lists; anything but a list empties them.
-    tables.setTurntableListByJsonList(Json::object());
+    // A new level replaces both lists; one without turntables empties them.
+    tables.setTurntableListByJsonList({});
     EXPECT_TRUE(tables.getList()->empty());
     EXPECT_TRUE(tables.moveList()->empty());
 }

@@ -10,8 +10,8 @@ using boardtext::tidy;
 
 class QuietBoardTest : public EndTest {
   protected:
-    void turntables(const char* list) {
-        logic->logicTurntable.setTurntableListByJsonList(*json::parse(list));
+    void turntables(const std::vector<LevelCell>& list) {
+        logic->logicTurntable.setTurntableListByJsonList(list);
     }
     // The screen's report for every cell of every turntable.
     void turnsEnd() {
@@ -79,7 +79,7 @@ TEST_F(QuietBoardTest, AQuietBoardWithoutAMoveIsReshuffled) {
 TEST_F(QuietBoardTest, TheTurntablesTurnOnceAMoveAndTakeThePlaceOfTheMoveSearch) {
     load(kNoMove);
     logic->winCondition.setWinConditionScore(5000);
-    turntables(R"([{"row": 2, "column": 2, "type": 1}])");
+    turntables({{2, 2, 1}});
     logic->checkTurntable = true;
     logic->checkGameOver();
     auto list = ops();
@@ -102,7 +102,7 @@ TEST_F(QuietBoardTest, TheTurntablesTurnOnceAMoveAndTakeThePlaceOfTheMoveSearch)
 TEST_F(QuietBoardTest, ATurnWithoutAMatchEndsWithTheMoveSearch) {
     load("1 2\n3 4");
     logic->winCondition.setWinConditionScore(5000);
-    turntables(R"([{"row": 1, "column": 1, "type": 2}])");
+    turntables({{1, 1, 2}});
     logic->checkTurntable = true;
     logic->checkGameOver();
     EXPECT_EQ(candies(), tidy("2 4\n1 3"));
@@ -119,7 +119,7 @@ TEST_F(QuietBoardTest, ATurnWithoutAMatchEndsWithTheMoveSearch) {
 TEST_F(QuietBoardTest, ATurnWithoutAMatchInADecidedGameGoesOnToItsEnd) {
     load("1 2\n3 4");
     logic->winCondition.setWinConditionScore(60);
-    turntables(R"([{"row": 1, "column": 1, "type": 1}])");
+    turntables({{1, 1, 1}});
     logic->checkTurntable = true;
     logic->checkGameOver();
     // A late collect flight completes the goal while the turntable still turns.
@@ -139,7 +139,7 @@ TEST_F(QuietBoardTest, MatchesOfATurnAreBlownWithoutSpecials) {
         1 3 4
         2 4 3)");
     logic->winCondition.setWinConditionScore(5000);
-    turntables(R"([{"row": 1, "column": 1, "type": 1}])");
+    turntables({{1, 1, 1}});
     logic->checkTurntable = true;
     logic->successiveTime = 3;
     logic->checkGameOver();

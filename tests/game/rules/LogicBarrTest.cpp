@@ -7,18 +7,17 @@ namespace bt = zarvoroot::GameConstants::BarrierType;
 
 namespace {
 
-LogicBarr levelBarriers(const char* entries) {
+LogicBarr levelBarriers(const std::vector<LevelCell>& entries) {
     LogicBarr barr;
     barr.init(4, 4);
-    barr.setBarrByJsonList(*json::parse(entries));
+    barr.setBarrByJsonList(entries);
     return barr;
 }
 
 }  // namespace
 
 TEST(LogicBarr, EntriesOfOneCellBuildAStackInListOrder) {
-    LogicBarr barr =
-        levelBarriers(R"([{"row": 2, "column": 2, "type": 2}, {"row": 2, "column": 2, "type": 1}])");
+    LogicBarr barr = levelBarriers({{2, 2, 2}, {2, 2, 1}});
     auto record = barr.getBarr(2, 2);
     ASSERT_NE(record, nullptr);
     ASSERT_EQ(record->getBarrCount(), 2);
@@ -30,7 +29,7 @@ TEST(LogicBarr, EntriesOfOneCellBuildAStackInListOrder) {
 }
 
 TEST(LogicBarr, AnEntryOffTheBoardIsStoredButAnswersAsOffTheBoard) {
-    LogicBarr barr = levelBarriers(R"([{"row": 6, "column": 1, "type": 2}])");
+    LogicBarr barr = levelBarriers({{6, 1, 2}});
     EXPECT_TRUE(barr.hadBarr());
     EXPECT_EQ(barr.getList().at(6).at(1)->row, 6);
     EXPECT_FALSE(barr.isHadBarrier(6, 1, bt::ICE_1));
@@ -39,8 +38,7 @@ TEST(LogicBarr, AnEntryOffTheBoardIsStoredButAnswersAsOffTheBoard) {
 }
 
 TEST(LogicBarr, DropTest) {
-    LogicBarr barr = levelBarriers(R"([{"row": 1, "column": 1, "type": 2}, {"row": 1, "column": 2, "type": 3},
-        {"row": 1, "column": 3, "type": 1}, {"row": 1, "column": 4, "type": 4}])");
+    LogicBarr barr = levelBarriers({{1, 1, 2}, {1, 2, 3}, {1, 3, 1}, {1, 4, 4}});
     struct Case {
         int64_t row, column;
         bool invalid;
@@ -52,7 +50,7 @@ TEST(LogicBarr, DropTest) {
 }
 
 TEST(LogicBarr, LayerRemovedThroughAHandedOutRecordIsGoneAtOnce) {
-    LogicBarr barr = levelBarriers(R"([{"row": 3, "column": 1, "type": 1}])");
+    LogicBarr barr = levelBarriers({{3, 1, 1}});
     barr.getBarr(3, 1)->delBarrByType(bt::ROPE);
     EXPECT_FALSE(barr.isHadBarrier(3, 1, bt::ROPE));
     EXPECT_TRUE(barr.isExistBarr(3, 1));
@@ -62,8 +60,7 @@ TEST(LogicBarr, LayerRemovedThroughAHandedOutRecordIsGoneAtOnce) {
 }
 
 TEST(LogicBarr, SetBarrMovesTheStackAndItsLayers) {
-    LogicBarr barr =
-        levelBarriers(R"([{"row": 1, "column": 1, "type": 2}, {"row": 1, "column": 1, "type": 1}])");
+    LogicBarr barr = levelBarriers({{1, 1, 2}, {1, 1, 1}});
     auto record = barr.getBarr(1, 1);
     barr.setBarr(1, 1, nullptr);
     barr.setBarr(2, 3, record);
@@ -79,7 +76,7 @@ TEST(LogicBarr, SetBarrMovesTheStackAndItsLayers) {
 }
 
 TEST(LogicBarr, AreaFreeOfObstacles) {
-    LogicBarr barr = levelBarriers(R"([{"row": 2, "column": 2, "type": 2}])");
+    LogicBarr barr = levelBarriers({{2, 2, 2}});
     EXPECT_FALSE(barr.isAllNoBarr(nullptr));
     EXPECT_FALSE(barr.isAllNoBarr(std::make_shared<PosList>()));
     EXPECT_TRUE(barr.isAllNoBarr(std::make_shared<PosList>(PosList{makePos(1, 1), makePos(1, 2)})));
@@ -96,7 +93,7 @@ TEST(LogicBarr, WithoutABoardSizeNothingCarriesALayer) {
 }
 
 TEST(LogicBarr, ServesTheBoxesAsTheirBarrierView) {
-    LogicBarr barr = levelBarriers(R"([{"row": 2, "column": 2, "type": 2}])");
+    LogicBarr barr = levelBarriers({{2, 2, 2}});
     const LogicBoxBarriers& view = barr;
     EXPECT_FALSE(view.isAllNoBarr(std::make_shared<PosList>(PosList{makePos(2, 2)})));
 }

@@ -7,24 +7,25 @@ namespace gt = zarvoroot::GameConstants::gridtype;
 
 namespace {
 
-LogicBoard levelBoard(const char* cells) {
+LogicBoard levelBoard(const std::vector<LevelCell>& cells) {
     LogicBoard board;
     board.init(4, 5);
     board.initBoard(4, 5, gt::SOLID_LIGHT);
-    board.setBoardByJsonList(*json::parse(cells));
+    board.setBoardByJsonList(cells);
     return board;
 }
 
 }  // namespace
 
 TEST(LogicBoard, LevelEntriesOverrideCellsAndTheLaterOneWins) {
-    LogicBoard board = levelBoard(R"([
-        {"row": 2, "column": 3, "type": 3},
-        {"row": 1, "column": 1, "type": 0},
-        {"row": 4, "column": 5, "type": 17},
-        {"row": 3, "column": 2, "type": 3}, {"row": 3, "column": 2, "type": 2},
-        {"row": 9, "column": 1, "type": 3}, {"row": 2, "column": 1},
-        {"column": 1, "type": 3}, "not an entry"])");
+    LogicBoard board = levelBoard({{2, 3, 3},
+                                   {1, 1, 0},
+                                   {4, 5, 17},
+                                   {3, 2, 3},
+                                   {3, 2, 2},
+                                   {9, 1, 3},
+                                   {2, 1, std::nullopt},
+                                   {std::nullopt, 1, 3}});
 
     struct Case {
         int64_t row, column, type;
@@ -42,7 +43,7 @@ TEST(LogicBoard, LevelEntriesOverrideCellsAndTheLaterOneWins) {
 }
 
 TEST(LogicBoard, PositionsOffTheBoardAnswerNone) {
-    LogicBoard board = levelBoard("[]");
+    LogicBoard board = levelBoard({});
     const std::pair<int64_t, int64_t> off[] = {{0, 1}, {-1, 1}, {-5, 3}, {5, 1}, {1, 0}, {1, 6}, {0, 0}};
     for (auto [row, column] : off) {
         EXPECT_EQ(board.getSubBoardType(row, column), gt::NONE) << row << "x" << column;
@@ -52,7 +53,7 @@ TEST(LogicBoard, PositionsOffTheBoardAnswerNone) {
 }
 
 TEST(LogicBoard, ClearEmptiesTheGridButKeepsTheSize) {
-    LogicBoard board = levelBoard("[]");
+    LogicBoard board = levelBoard({});
     board.clear();
     EXPECT_EQ(board.getSubBoardType(1, 1), gt::NONE);
     EXPECT_FALSE(board.isGridValid(2, 2));
@@ -71,7 +72,7 @@ TEST(LogicBoard, InitBoardWithoutDefaultTypeLeavesEveryPositionEmpty) {
 }
 
 TEST(LogicBoard, ReadsHandOutCopiesOrTheStoredRecords) {
-    LogicBoard board = levelBoard("[]");
+    LogicBoard board = levelBoard({});
     auto copy = board.getSubBoard(2, 2);
     ASSERT_NE(copy, nullptr);
     copy->setType(gt::SOLID_NONE);

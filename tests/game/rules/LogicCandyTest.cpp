@@ -26,14 +26,10 @@ void attach(LogicCandy& candy, const BeanBombInfoPtr& bomb) {
 TEST(LogicCandy, LevelPlacementReservesPlaceholderCellsAndSkipsBadEntries) {
     LogicCandy candy;
     candy.init(3, 3);
-    Json level = *json::parse(R"([
-        {"row": 1, "column": 1, "type": 0, "subtype": 1},
-        {"row": 1, "column": 2, "type": 0, "subtype": 5},
-        {"row": 1, "column": 3, "type": 4, "subtype": 3},
-        {"row": 2, "column": 1, "type": 8, "subtype": 1},
-        {"row": 2, "column": 2, "type": 3},
-        {"row": 4, "column": 1, "type": 3, "subtype": 1},
-        {"row": 0, "column": 2, "type": 3, "subtype": 1}])");
+    const std::vector<LevelCandy> level = {
+        {1, 1, 0, 1}, {1, 2, 0, 5}, {1, 3, 4, 3}, {2, 1, 8, 1}, {2, 2, 3, std::nullopt},
+        {4, 1, 3, 1}, {0, 2, 3, 1},
+    };
     candy.setCandyByJsonList(level);
     // The controller's fill passes over every cell that already holds a record.
     for (int64_t r = 1; r <= 3; ++r)

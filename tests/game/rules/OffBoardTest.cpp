@@ -35,14 +35,15 @@ const char* kBoard = R"(1 2h 3 4
                         2 3w! 4v *
                         3 4 1 2)";
 
-Json offEntries(const char* extra) {
-    Json list = Json::array();
-    for (auto [row, column] : offBoard()) {
-        Json entry = *json::parse(extra);
-        entry["row"] = row;
-        entry["column"] = column;
-        list.push_back(entry);
-    }
+std::vector<LevelCell> offCells(int64_t type) {
+    std::vector<LevelCell> list;
+    for (auto [row, column] : offBoard()) list.push_back({row, column, type});
+    return list;
+}
+
+std::vector<LevelCandy> offCandies(int64_t type, int64_t subtype) {
+    std::vector<LevelCandy> list;
+    for (auto [row, column] : offBoard()) list.push_back({row, column, type, subtype});
     return list;
 }
 
@@ -52,7 +53,7 @@ TEST(OffBoard, CellTypeGrid) {
     LogicBoard board;
     board.init(kRows, kColumns);
     board.initBoard(kRows, kColumns, gc::gridtype::SOLID_LIGHT);
-    board.setBoardByJsonList(offEntries(R"({"type": 3})"));
+    board.setBoardByJsonList(offCells(3));
     for (auto [row, column] : offBoard()) {
         board.setType(row, column, gc::gridtype::SOLID_NONE);
         EXPECT_EQ(board.getSubBoardType(row, column), gc::gridtype::NONE) << row << "x" << column;
@@ -68,8 +69,8 @@ TEST(OffBoard, CellTypeGrid) {
 TEST(OffBoard, CandyStore) {
     RulesBoard b(kBoard);
     const std::string before = b.board();
-    b.candy.setCandyByJsonList(offEntries(R"({"type": 5, "subtype": 1})"));
-    b.candy.clearCandyByJsonList(offEntries(R"({"type": 0, "subtype": 1})"));
+    b.candy.setCandyByJsonList(offCandies(5, 1));
+    b.candy.clearCandyByJsonList(offCandies(0, 1));
     for (auto [row, column] : offBoard()) {
         SCOPED_TRACE(std::to_string(row) + "x" + std::to_string(column));
         b.candy.setCandyByType(5, gc::SpecCandyType::NORMAL, row, column);
@@ -101,7 +102,7 @@ TEST(OffBoard, CandyStore) {
 TEST(OffBoard, BarrierStore) {
     LogicBarr barr;
     barr.init(kRows, kColumns);
-    barr.setBarrByJsonList(offEntries(R"({"type": 4})"));
+    barr.setBarrByJsonList(offCells(4));
     for (auto [row, column] : offBoard()) {
         SCOPED_TRACE(std::to_string(row) + "x" + std::to_string(column));
         EXPECT_TRUE(barr.isExistBarr(row, column)) << "level entries off the board are kept";

@@ -1,6 +1,5 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBarr.h"
 
-#include "zarvoroot/Pralix/Script/Bean/LevelJson.h"
 #include "zarvoroot/common/script/base/utils.h"
 
 namespace zarvoroot {
@@ -24,15 +23,9 @@ void LogicBarr::clear(int64_t row, int64_t column) {
     if (r->second.empty()) barrList_.erase(r);
 }
 
-void LogicBarr::setBarrByJsonList(const Json& list) {
-    if (!list.is_array() || list.empty()) return;
-    namespace key = gc::jsonkey;
-    for (const Json& entry : list) {
-        auto row = levelJson::optInt(entry, key::JSON_KEY_ROW);
-        auto column = levelJson::optInt(entry, key::JSON_KEY_COLUMN);
-        auto type = levelJson::optInt(entry, key::JSON_KEY_TYPE);
-        if (row && column && type) addBarrier(*row, *column, *type);
-    }
+void LogicBarr::setBarrByJsonList(const std::vector<LevelCell>& cells) {
+    for (const LevelCell& cell : cells)
+        if (cell.row && cell.column && cell.type) addBarrier(*cell.row, *cell.column, *cell.type);
 }
 
 void LogicBarr::addBarrier(int64_t row, int64_t column, int64_t type) {

@@ -6,8 +6,8 @@
 #include "zarvoroot/Pralix/Script/Bean/BeanGrid.h"
 #include "zarvoroot/Pralix/Script/Bean/BeanGridBarrierInfo.h"
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
+#include "zarvoroot/Pralix/Script/Bean/GameInfo.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBox.h"
-#include "zarvoroot/common/script/Json.h"
 
 namespace zarvoroot {
 
@@ -18,8 +18,9 @@ class LogicBarr : public LogicBoxBarriers {
     void clearAll();
     // Removes the cell's record with all its layers.
     void clear(int64_t row, int64_t column);
-    // Applies the level's obstacle entries ("row", "column", "type") in list order.
-    void setBarrByJsonList(const Json& list);
+    // Applies the level's obstacle entries in list order; an entry without a row, a column or a type is
+    // skipped.
+    void setBarrByJsonList(const std::vector<LevelCell>& cells);
     // Appends one layer at the cell; cells off the board are stored too.
     void addBarrier(int64_t row, int64_t column, int64_t type);
     // The stored records themselves, for reading.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
-#include "zarvoroot/Pralix/Script/Bean/LevelJson.h"
 
 namespace zarvoroot {
 
@@ -26,15 +25,9 @@ void LogicBoard::initBoard(int64_t rowCount, int64_t columnCount, std::optional<
             boardList_[r][c] = std::make_shared<BeanSubBoard>(*defaultType, r, c);
 }
 
-void LogicBoard::setBoardByJsonList(const Json& list) {
-    if (!list.is_array() || list.empty()) return;
-    namespace key = gc::jsonkey;
-    for (const Json& entry : list) {
-        auto row = levelJson::optInt(entry, key::JSON_KEY_ROW);
-        auto column = levelJson::optInt(entry, key::JSON_KEY_COLUMN);
-        auto type = levelJson::optInt(entry, key::JSON_KEY_TYPE);
-        if (row && column && type) setType(*row, *column, *type);
-    }
+void LogicBoard::setBoardByJsonList(const std::vector<LevelCell>& cells) {
+    for (const LevelCell& cell : cells)
+        if (cell.row && cell.column && cell.type) setType(*cell.row, *cell.column, *cell.type);
 }
 
 void LogicBoard::setType(int64_t row, int64_t column, int64_t type) {

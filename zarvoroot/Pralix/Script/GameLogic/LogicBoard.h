@@ -6,7 +6,7 @@
 
 #include "zarvoroot/Pralix/Script/Bean/BeanGrid.h"
 #include "zarvoroot/Pralix/Script/Bean/BeanSubBoard.h"
-#include "zarvoroot/common/script/Json.h"
+#include "zarvoroot/Pralix/Script/Bean/GameInfo.h"
 
 namespace zarvoroot {
 
@@ -17,8 +17,9 @@ class LogicBoard {
     // A new grid of rowCount x columnCount cells of the default type; without a type every position
     // stays empty.
     void initBoard(int64_t rowCount, int64_t columnCount, std::optional<int64_t> defaultType);
-    // Applies the level's cell entries ("row", "column", "type") in list order.
-    void setBoardByJsonList(const Json& list);
+    // Applies the level's cell entries in list order; an entry without a row, a column or a type is
+    // skipped.
+    void setBoardByJsonList(const std::vector<LevelCell>& cells);
     // Changes an existing cell's type; never creates a cell.
     void setType(int64_t row, int64_t column, int64_t type);
 

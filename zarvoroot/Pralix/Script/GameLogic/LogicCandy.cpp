@@ -1,6 +1,5 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCandy.h"
 
-#include "zarvoroot/Pralix/Script/Bean/LevelJson.h"
 #include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
 #include "zarvoroot/common/script/base/utils.h"
 
@@ -90,29 +89,18 @@ CandySlicePtr LogicCandy::getColList(int64_t column) const {
     return slice;
 }
 
-void LogicCandy::setCandyByJsonList(const Json& list) {
-    if (!list.is_array()) return;
-    for (const Json& entry : list) {
-        auto row = levelJson::optInt(entry, "row");
-        auto column = levelJson::optInt(entry, "column");
-        auto type = levelJson::optInt(entry, "type");
-        auto subtype = levelJson::optInt(entry, "subtype");
-        if (!row || !column || !type || !subtype) continue;
-        setCandy(*row, *column, createCandyObj(*type, *subtype, *row, *column));
+void LogicCandy::setCandyByJsonList(const std::vector<LevelCandy>& candies) {
+    for (const LevelCandy& c : candies) {
+        if (!c.row || !c.column || !c.type || !c.subtype) continue;
+        setCandy(*c.row, *c.column, createCandyObj(*c.type, *c.subtype, *c.row, *c.column));
     }
 }
 
-void LogicCandy::clearCandyByJsonList(const Json& list) {
-    if (!list.is_array()) return;
-    for (const Json& entry : list) {
-        auto row = levelJson::optInt(entry, "row");
-        auto column = levelJson::optInt(entry, "column");
-        auto type = levelJson::optInt(entry, "type");
-        auto subtype = levelJson::optInt(entry, "subtype");
-        if (row && column && type == gc::candytype::CANDY_TYPE_UNDEFINE &&
-            subtype == gc::SpecCandyType::NORMAL)
-            clearCandy(*row, *column);
-    }
+void LogicCandy::clearCandyByJsonList(const std::vector<LevelCandy>& candies) {
+    for (const LevelCandy& c : candies)
+        if (c.row && c.column && c.type == gc::candytype::CANDY_TYPE_UNDEFINE &&
+            c.subtype == gc::SpecCandyType::NORMAL)
+            clearCandy(*c.row, *c.column);
 }
 
 bool LogicCandy::hasCandy(int64_t row, int64_t column) const {

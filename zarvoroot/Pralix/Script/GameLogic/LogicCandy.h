@@ -10,8 +10,8 @@
 #include "zarvoroot/Pralix/Script/Bean/BeanCandyInfo.h"
 #include "zarvoroot/Pralix/Script/Bean/BeanGrid.h"
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
+#include "zarvoroot/Pralix/Script/Bean/GameInfo.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCombo.h"
-#include "zarvoroot/common/script/Json.h"
 
 namespace zarvoroot {
 
@@ -44,10 +44,10 @@ class LogicCandy : public LogicComboCandies {
     // A new map of the stored candies of the column; nothing as for getRowList.
     CandySlicePtr getColList(int64_t column) const;
 
-    // Places the level's candy entries ("row", "column", "type", "subtype").
-    void setCandyByJsonList(const Json& list);
+    // Places the level's candy entries; an entry without a row, a column, a type or a subtype is skipped.
+    void setCandyByJsonList(const std::vector<LevelCandy>& candies);
     // Empties the cells of the entries of type CANDY_TYPE_UNDEFINE and subtype NORMAL.
-    void clearCandyByJsonList(const Json& list);
+    void clearCandyByJsonList(const std::vector<LevelCandy>& candies);
 
     bool hasCandy(int64_t row, int64_t column) const;
     bool hasRowCandy(int64_t row) const;

@@ -10,36 +10,9 @@ namespace {
 
 namespace gc = GameConstants;
 namespace gs = zarvoroot::gameState;
-namespace key = GameConstants::jsonkey;
 
 // Draws of one cell's colour before the fill gives up looking for one that makes no run.
 constexpr int kMaxColourDraws = 1000;
-
-Json cellList(const std::vector<LevelCell>& cells) {
-    Json out = Json::array();
-    for (const LevelCell& c : cells) {
-        Json e = json::object();
-        if (c.row) e[key::JSON_KEY_ROW] = *c.row;
-        if (c.column) e[key::JSON_KEY_COLUMN] = *c.column;
-        if (c.type) e[key::JSON_KEY_TYPE] = *c.type;
-        out.push_back(e);
-    }
-    return out;
-}
-
-Json candyList(const std::optional<std::vector<LevelCandy>>& candies) {
-    Json out = Json::array();
-    if (!candies) return out;
-    for (const LevelCandy& c : *candies) {
-        Json e = json::object();
-        if (c.row) e["row"] = *c.row;
-        if (c.column) e["column"] = *c.column;
-        if (c.type) e["type"] = *c.type;
-        if (c.subtype) e["subtype"] = *c.subtype;
-        out.push_back(e);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -109,19 +82,19 @@ UIController::OpList LogicController::initialize(const GameInfo& info) {
 
     logicBoard.init(row, column);
     logicBoard.initBoard(row, column, isDuel() ? gc::gridtype::SOLID_DARK : gc::gridtype::SOLID_LIGHT);
-    logicBoard.setBoardByJsonList(cellList(info.board));
+    logicBoard.setBoardByJsonList(info.board);
     gameViewInitBoardOp(row, column, std::make_shared<BeanGrid<BeanSubBoard>>(logicBoard.getList()), vsType);
 
-    logicPosList.setPosListByJsonList(cellList(info.outputList));
+    logicPosList.setPosListByJsonList(info.outputList);
     gameViewInitOutPutListOp(logicPosList.getList());
 
-    logicTurntable.setTurntableListByJsonList(cellList(info.turntables));
+    logicTurntable.setTurntableListByJsonList(info.turntables);
     gameViewShowTurntable(logicTurntable.getList());
 
     setUpWinCondition(info);
 
     logicBarr.init(row, column);
-    logicBarr.setBarrByJsonList(cellList(info.obstacleInfo));
+    logicBarr.setBarrByJsonList(info.obstacleInfo);
     if (logicBarr.hadBarr())
         gameViewInitBarrierOp(std::make_shared<BeanGrid<BeanGridBarrierInfo>>(logicBarr.getList()));
 
@@ -189,11 +162,11 @@ void LogicController::setUpWinCondition(const GameInfo& info) {
 void LogicController::fillBoard(const GameInfo& info) {
     namespace ct = gc::candytype;
     bool collectInit = winCondition.isDropCollectCandy();
-    if (info.candyList)
-        for (const LevelCandy& c : *info.candyList)
-            if (c.type) winCondition.addCollectCandyType(*c.type, 1);
+    const std::vector<LevelCandy> none;
+    const std::vector<LevelCandy>& listed = info.candyList ? *info.candyList : none;
+    for (const LevelCandy& c : listed)
+        if (c.type) winCondition.addCollectCandyType(*c.type, 1);
 
-    Json listed = candyList(info.candyList);
     logicCandy.init(row, column);
     logicCandy.setCandyByJsonList(listed);
     if (logicCandy.hasCollectCandy()) collectInit = false;

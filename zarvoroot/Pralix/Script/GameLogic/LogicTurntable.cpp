@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "zarvoroot/Pralix/Script/Bean/LevelJson.h"
-
 namespace zarvoroot {
 
 namespace {
@@ -18,18 +16,13 @@ std::array<size_t, 4> destinations(int64_t type) {
 
 }  // namespace
 
-void LogicTurntable::setTurntableListByJsonList(const Json& jsonList) {
-    namespace key = gc::jsonkey;
+void LogicTurntable::setTurntableListByJsonList(const std::vector<LevelCell>& cells) {
     list_ = std::make_shared<BeanTurntableList>();
     moveList_ = std::make_shared<PosList>();
-    if (!jsonList.is_array()) return;
-    for (const Json& entry : jsonList) {
-        if (!entry.is_object()) continue;
-        auto row = levelJson::optInt(entry, key::JSON_KEY_ROW);
-        auto column = levelJson::optInt(entry, key::JSON_KEY_COLUMN);
-        if (!row || !column) continue;
-        auto table = std::make_shared<BeanTurntableInfo>(
-            makePos(*row, *column), levelJson::optInt(entry, key::JSON_KEY_TYPE).value_or(0));
+    for (const LevelCell& cell : cells) {
+        if (!cell.row || !cell.column) continue;
+        auto table =
+            std::make_shared<BeanTurntableInfo>(makePos(*cell.row, *cell.column), cell.type.value_or(0));
         list_->push_back(table);
         for (const auto& cell : blockCells(*table)) moveList_->push_back(cell);
     }

@@ -3,17 +3,17 @@
 // after every move. Keeps the turntables of the level and the cells they move, and turns a block in the
 // candy and barrier stores. One instance owned by the match controller, filled at set-up.
 #include "zarvoroot/Pralix/Script/Bean/BeanTurntableInfo.h"
+#include "zarvoroot/Pralix/Script/Bean/GameInfo.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBarr.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCandy.h"
-#include "zarvoroot/common/script/Json.h"
 
 namespace zarvoroot {
 
 class LogicTurntable {
   public:
-    // Replaces both lists by the level's entries ("row", "column", "type") in list order; an entry
-    // without a row or a column is skipped, anything but an array leaves both lists empty.
-    void setTurntableListByJsonList(const Json& jsonList);
+    // Replaces both lists by the level's entries in list order; an entry without a row or a column is
+    // skipped, one without a type gets type 0.
+    void setTurntableListByJsonList(const std::vector<LevelCell>& cells);
     // The turntables; an empty list before the first set-up.
     BeanTurntableListPtr getList() const;
     // Four cells per turntable: top-left, top-right, bottom-right, bottom-left.
