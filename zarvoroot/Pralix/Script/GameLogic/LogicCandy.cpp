@@ -54,6 +54,13 @@ BeanCandyInfoPtr LogicCandy::_getCandy(int64_t row, int64_t column) const {
     return c == r->second.end() ? nullptr : c->second;
 }
 
+const BeanCandyInfo* LogicCandy::storedCandy(int64_t row, int64_t column) const {
+    auto r = candyList_.find(row);
+    if (r == candyList_.end()) return nullptr;
+    auto c = r->second.find(column);
+    return c == r->second.end() ? nullptr : c->second.get();
+}
+
 BeanCandyInfoPtr LogicCandy::createCandyObj(int64_t type, int64_t subtype, int64_t row,
                                             int64_t column) const {
     if (!onBoard(row, column)) return nullptr;

@@ -33,6 +33,9 @@ class LogicCandy : public LogicComboCandies {
     BeanCandyInfoPtr getCandy(int64_t row, int64_t column) const override;
     // The stored record itself, for the rules' own reading.
     BeanCandyInfoPtr _getCandy(int64_t row, int64_t column) const;
+    // The stored record in place, wherever it was placed (a board made smaller keeps it); valid until
+    // the cell's record is replaced or removed.
+    const BeanCandyInfo* storedCandy(int64_t row, int64_t column) const;
     // A new candy without bomb; nothing off the board.
     BeanCandyInfoPtr createCandyObj(int64_t type, int64_t subtype, int64_t row, int64_t column) const;
     int64_t getCount() const;

@@ -15,13 +15,24 @@ bool LogicMoveSearch::isRoped(int64_t r, int64_t c) const {
 
 std::optional<LogicMoveSearch::Move> LogicMoveSearch::findMove() const {
     LogicController& ctl = controller_;
+    LogicMoveTest& test = moveTest_;
+    test.read(ctl);
     for (int64_t r = 1; r <= ctl.row; ++r)
         for (int64_t c = 1; c <= ctl.column; ++c) {
-            if (isRoped(r, c)) continue;
-            if (isRoped(r, c - 1) && isRoped(r, c + 1) && isRoped(r - 1, c) && isRoped(r + 1, c)) continue;
-            auto here = makePos(r, c);
-            for (auto next : {makePos(r, c - 1), makePos(r, c + 1), makePos(r - 1, c), makePos(r + 1, c)})
+            if (test.isRoped(r, c)) continue;
+            if (test.isRoped(r, c - 1) && test.isRoped(r, c + 1) && test.isRoped(r - 1, c) &&
+                test.isRoped(r + 1, c))
+                continue;
+            const int64_t neighbours[4][2] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
+            for (const auto& [nr, nc] : neighbours) {
+                if (quickLook_ && !test.couldMove(r, c, nr, nc)) continue;
+                auto here = makePos(r, c);
+                auto next = makePos(nr, nc);
                 if (ctl.checkCandyBomb(here, next).first) return Move{here, next};
+                // The trial swapped the two cells' records there and back: new records.
+                test.reread(r, c);
+                test.reread(nr, nc);
+            }
         }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicMoveTest.h"
 
 namespace zarvoroot {
 
@@ -19,8 +20,11 @@ class LogicMoveSearch {
 
     // The first swap the move test accepts: rows from the top, columns from the left, each cell tried
     // with its left, right, upper and lower neighbour. A roped cell, and a cell whose four neighbours
-    // are all roped, are passed over.
+    // are all roped, are passed over. The quick look of LogicMoveTest passes over the swaps the full
+    // move test would refuse.
     std::optional<Move> findMove() const;
+    // Without the quick look every swap goes to the full move test; for the equivalence test.
+    void setQuickLook(bool on) { quickLook_ = on; }
     bool getCanMove() const { return findMove().has_value(); }
 
     // New colours for every plain untied candy, from the seeded source and without making a line of
@@ -35,6 +39,9 @@ class LogicMoveSearch {
     bool isRoped(int64_t row, int64_t column) const;
 
     LogicController& controller_;
+    bool quickLook_ = true;
+    // The board as the last search read it; kept to reuse its storage.
+    mutable LogicMoveTest moveTest_;
 };
 
 }  // namespace zarvoroot

@@ -1,0 +1,88 @@
+#include "zarvoroot/Pralix/Script/GameLogic/LogicMoveTest.h"
+
+#include <algorithm>
+
+#include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
+
+namespace zarvoroot {
+
+namespace {
+namespace gc = GameConstants;
+namespace st = GameConstants::SpecCandyType;
+}  // namespace
+
+void LogicMoveTest::read(const LogicController& controller) {
+    controller_ = &controller;
+    rows_ = std::max<int64_t>(controller.row, 0);
+    columns_ = std::max<int64_t>(controller.column, 0);
+    cells_.assign(static_cast<size_t>((rows_ + 3) * (columns_ + 3)), Cell{});
+    for (int64_t r = 0; r <= rows_ + 2; ++r)
+        for (int64_t c = 0; c <= columns_ + 2; ++c) {
+            Cell& here = cells_[static_cast<size_t>(r * (columns_ + 3) + c)];
+            here.roped = controller.logicBarr.isHadBarrier(r, c, gc::BarrierType::ROPE);
+            if (r >= 1 && c >= 1) here.candy = controller.logicCandy.storedCandy(r, c);
+        }
+}
+
+void LogicMoveTest::reread(int64_t row, int64_t column) {
+    if (!controller_ || row < 1 || column < 1 || row > rows_ + 2 || column > columns_ + 2) return;
+    cells_[static_cast<size_t>(row * (columns_ + 3) + column)].candy =
+        controller_->logicCandy.storedCandy(row, column);
+}
+
+const LogicMoveTest::Cell* LogicMoveTest::cell(int64_t row, int64_t column) const {
+    if (row < 0 || column < 0 || row > rows_ + 2 || column > columns_ + 2) return nullptr;
+    return &cells_[static_cast<size_t>(row * (columns_ + 3) + column)];
+}
+
+bool LogicMoveTest::isRoped(int64_t row, int64_t column) const {
+    if (const Cell* here = cell(row, column)) return here->roped;
+    return controller_ && controller_->logicBarr.isHadBarrier(row, column, gc::BarrierType::ROPE);
+}
+
+bool LogicMoveTest::runsThrough(int64_t row, int64_t column, int64_t type, int64_t dRow, int64_t dColumn,
+                                int64_t row1, int64_t column1, int64_t row2, int64_t column2) const {
+    const BeanCandyInfo* first = cell(row1, column1)->candy;
+    const BeanCandyInfo* second = cell(row2, column2)->candy;
+    auto sameColour = [&](int64_t r, int64_t c) {
+        const BeanCandyInfo* candy = nullptr;
+        if (r == row1 && c == column1)
+            candy = second;
+        else if (r == row2 && c == column2)
+            candy = first;
+        else if (const Cell* other = cell(r, c))
+            candy = other->candy;
+        return candy && !candy->bombInfo && candy->type == type;
+    };
+    int64_t alike = 0;
+    for (int64_t side : {-1, 1})
+        for (int64_t step = 1;
+             step <= 2 && sameColour(row + side * step * dRow, column + side * step * dColumn); ++step)
+            ++alike;
+    return alike >= 2;
+}
+
+bool LogicMoveTest::couldMove(int64_t row1, int64_t column1, int64_t row2, int64_t column2) const {
+    auto onBoard = [this](int64_t r, int64_t c) { return r >= 1 && r <= rows_ && c >= 1 && c <= columns_; };
+    if (!onBoard(row1, column1) || !onBoard(row2, column2)) return false;
+    const Cell& one = *cell(row1, column1);
+    const Cell& two = *cell(row2, column2);
+    const BeanCandyInfo* a = one.candy;
+    const BeanCandyInfo* b = two.candy;
+    if (!a || !b || !a->isValid() || !b->isValid() || one.roped || two.roped) return false;
+    // Two specials always go; a colour bomb goes unless swapped with a plain collect item.
+    if (a->subtype != st::NORMAL && b->subtype != st::NORMAL) return true;
+    if (a->subtype == st::RAY) return !gc::candytype::isCollectItem(b->type);
+    if (b->subtype == st::RAY) return !gc::candytype::isCollectItem(a->type);
+    // The full test swaps the records, and a pending bomb does not simply travel with its candy: it decides.
+    if (a->bombInfo || b->bombInfo) return true;
+    // Otherwise a line of three of one colour below the collect items through either swapped cell.
+    auto lineAt = [&](int64_t r, int64_t c, int64_t type) {
+        return type < gc::candytype::CANDY_TYPE_7 &&
+               (runsThrough(r, c, type, 0, 1, row1, column1, row2, column2) ||
+                runsThrough(r, c, type, 1, 0, row1, column1, row2, column2));
+    };
+    return lineAt(row1, column1, b->type) || lineAt(row2, column2, a->type);
+}
+
+}  // namespace zarvoroot
