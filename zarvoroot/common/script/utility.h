@@ -17,6 +17,9 @@ void ERROR(std::string_view text);
 
 // A number's text form: at most 14 significant digits, no trailing zeros, whole numbers without a point.
 std::string numberText(double v);
+// numberText(a) == numberText(b), decided by the numbers unless they are close enough for their
+// texts to coincide.
+bool sameNumberText(double a, double b);
 // A value's text form: texts as they are, numbers by numberText, true/false, null as "null";
 // containers as compact JSON.
 std::string textForm(const Json& v);

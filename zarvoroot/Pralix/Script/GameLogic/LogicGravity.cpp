@@ -248,7 +248,7 @@ BoardPosPtr LogicGravity::signalCandyDropStep(int64_t row, int64_t column, doubl
     if (!candy || !candy->isValid()) return same;
 
     int64_t reached = row;
-    if (numberText(budget) == "1") {
+    if (sameNumberText(budget, 1)) {
         if (isPlayable(row + 1, column) && canAddCandy(row + 1, column)) reached = row + 1;
     } else {
         const double limit = static_cast<double>(row) + budget;
@@ -258,10 +258,10 @@ BoardPosPtr LogicGravity::signalCandyDropStep(int64_t row, int64_t column, doubl
         }
     }
 
-    const std::string reachedText = numberText(static_cast<double>(reached));
+    const double reachedAt = static_cast<double>(reached);
     const double end = static_cast<double>(row) + budget;
-    if (reachedText != numberText(end) && reachedText != numberText(end - kSideStep) &&
-        numberText(budget - std::floor(budget)) == "0.414") {
+    if (!sameNumberText(reachedAt, end) && !sameNumberText(reachedAt, end - kSideStep) &&
+        sameNumberText(budget - std::floor(budget), kSideStep)) {
         auto record = recordAt(moves, row, column);
         bool slid = record && record->isHadSlant();
         for (int64_t side : {column - 1, column + 1}) {
