@@ -38,13 +38,12 @@ void frameOfMove(benchmark::State& state, const MoveScenario& scenario, const Pi
         }
         player.swipe();
         for (size_t i = 0; i < k; ++i) player.frame();
-        FrameTrace f;
-        state.SetIterationTime(player.frame(&f));
-        if (f.calls != trace.frames[k].calls) {
+        state.SetIterationTime(player.frame());
+        const std::optional<int64_t> rest = player.settle();
+        if (!rest || k + 1 + static_cast<size_t>(*rest) != trace.frames.size()) {
             state.SkipWithError("the move did not repeat");
             return;
         }
-        player.finish();
     }
     state.counters["frame"] = static_cast<double>(k);
     state.counters["frames"] = static_cast<double>(trace.frames.size());

@@ -210,6 +210,9 @@ void SimRunner::run() {
             s->setObserver([this](const zarvoroot::Json& call) { printLine(call); });
         else
             zarvoroot::WARNING("--dump-screen: the controllers have no headless screen");
+    } else if (auto* s = screen()) {
+        // Nobody reads the screen's calls without the dump.
+        s->setRecording(false);
     }
 
     main_->Initialize();

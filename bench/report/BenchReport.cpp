@@ -213,10 +213,13 @@ int main(int argc, char** argv) {
         md << " on " << context.value("date", "?") << ": " << context.value("host_name", "?") << ", "
            << context.value("num_cpus", 0) << " CPUs at " << context.value("mhz_per_cpu", 0) << " MHz";
     }
-    md << "; the default preset's build (RelWithDebInfo). Each program runs pinned to one core. Frame and move figures are the whole system: the stand-in "
-          "engine's step, the main object, the game's logic and the headless screen (which also records "
-          "every "
-          "call it gets). Frame, move, set-up, search and reshuffle times count only the timed work (manual "
+    md << "; the default preset's build (RelWithDebInfo). Each program runs pinned to one core. Frame and "
+          "move figures are the whole system: the stand-in "
+          "engine's step, the main object, the game's logic and the headless screen, with its record of "
+          "calls switched off as a host app's screen keeps none (only the run that names each "
+          "frame's calls records them; its times are not used). Frame, move, set-up, search and reshuffle "
+          "times count only the timed "
+          "work (manual "
           "timing); frames between a move's steps are not counted as waiting time.\n\n";
 
     md << "## Targets\n\n| Target | Limit | Worst measured | Where | Met |\n| --- | --- | --- | --- | --- "

@@ -28,6 +28,8 @@ BenchGame::BenchGame() {
         if (call.call == "DoTaskInApp") sentTasks_.push_back(call.opid);
     };
     screen_ = std::make_shared<zarvoroot::HeadlessScreen>();
+    // The screen's record of calls is for inspection; the host app's screen keeps none.
+    screen_->setRecording(false);
     main_ = zarvoroot::GameMain::load(screen_);
     main_->Initialize();
     main_->OnResizeView(0, 0, kWidth, kHeight);

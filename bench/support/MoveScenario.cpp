@@ -139,14 +139,23 @@ double MovePlayer::swipe() {
 
 double MovePlayer::frame(FrameTrace* trace) {
     game_.answerTasks();
-    const size_t before = game_.screen().calls().size();
+    auto& screen = game_.screen();
+    screen.setRecording(trace != nullptr);
+    const size_t before = screen.calls().size();
     const double seconds = secondsOf([this] { game_.frame(); });
-    if (trace) countCalls(game_.screen(), before, *trace);
+    if (trace) countCalls(screen, before, *trace);
+    screen.setRecording(false);
     return seconds;
 }
 
 bool MovePlayer::finish() {
-    return game_.settle(kMaxMoveFrames) >= 0;
+    return settle().has_value();
+}
+
+std::optional<int64_t> MovePlayer::settle() {
+    const int64_t frames = game_.settle(kMaxMoveFrames);
+    if (frames < 0) return std::nullopt;
+    return frames;
 }
 
 MoveTrace MovePlayer::trace(int runs) {
@@ -158,7 +167,7 @@ MoveTrace MovePlayer::trace(int runs) {
         while (!still()) {
             if (t.frames.size() >= static_cast<size_t>(kMaxMoveFrames)) return {};
             FrameTrace f;
-            f.seconds = frame(&f);
+            f.seconds = frame(run == 0 ? &f : nullptr);
             t.frames.push_back(std::move(f));
         }
         if (run == 0) {
@@ -166,11 +175,11 @@ MoveTrace MovePlayer::trace(int runs) {
             continue;
         }
         if (t.frames.size() != best.frames.size()) return {};
+        if (run == 1) best.swipeSeconds = t.swipeSeconds;
         best.swipeSeconds = std::min(best.swipeSeconds, t.swipeSeconds);
-        for (size_t i = 0; i < t.frames.size(); ++i) {
-            if (t.frames[i].calls != best.frames[i].calls) return {};
-            best.frames[i].seconds = std::min(best.frames[i].seconds, t.frames[i].seconds);
-        }
+        for (size_t i = 0; i < t.frames.size(); ++i)
+            best.frames[i].seconds =
+                run == 1 ? t.frames[i].seconds : std::min(best.frames[i].seconds, t.frames[i].seconds);
     }
     return best;
 }

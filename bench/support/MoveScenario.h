@@ -58,13 +58,18 @@ class MovePlayer {
     bool begin();
     // The swipe, timed.
     double swipe();
-    // One frame, timed; the screen calls it made are counted in `trace` when given.
+    // One frame, timed; the screen calls it made are counted in `trace` when given. The screen records
+    // calls only for a traced frame, so a traced frame's time includes the recording.
     double frame(FrameTrace* trace = nullptr);
     bool still() const { return game_.still(); }
     // Steps untimed until the board is still; false when it does not come to rest.
     bool finish();
+    // Like finish, and the number of frames it stepped; nothing when the board does not come to rest.
+    std::optional<int64_t> settle();
 
-    // The move traced `runs` times; frames not the same in every run make it empty.
+    // The move traced: the first run counts each frame's screen calls, the other `runs - 1` time its
+    // frames without recording (the fastest of them counts). A run with another number of frames makes
+    // it empty.
     MoveTrace trace(int runs);
 
     BenchGame& game() { return game_; }

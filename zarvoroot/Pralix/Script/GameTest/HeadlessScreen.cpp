@@ -62,11 +62,15 @@ HeadlessScreen::~HeadlessScreen() {
     if (g_board_interface == this) g_board_interface = nullptr;
 }
 
-void HeadlessScreen::record(const char* name, Json args) {
+void HeadlessScreen::keep(const char* name, Json args) {
     Json call = json::object();
     call["screen"] = name;
     call["args"] = std::move(args);
-    calls_.push_back(call);
+    if (!recording_) {
+        observer_(call);
+        return;
+    }
+    calls_.push_back(std::move(call));
     if (observer_) observer_(calls_.back());
 }
 
@@ -128,11 +132,11 @@ void HeadlessScreen::hideWidget(const CandyWidgetPtr& widget) {
 }
 
 void HeadlessScreen::Preload() {
-    record("Preload", Json::array());
+    record("Preload", [&] { return Json::array(); });
 }
 
 void HeadlessScreen::OnWindowCreated() {
-    record("OnWindowCreated", Json::array());
+    record("OnWindowCreated", [&] { return Json::array(); });
     if (windowCreated_) return;
     windowCreated_ = true;
     if (auto* w = engine::World::currentOrNull()) seedRandom(static_cast<uint64_t>(w->wallClockSeconds()));
@@ -154,20 +158,22 @@ void HeadlessScreen::OnUpdate(double) {
 }
 
 void HeadlessScreen::OnTouch(const engine::TouchInfo& touchinfo) {
-    Json points = Json::array();
-    for (const auto& p : touchinfo.points)
-        points.push_back(
-            Json{{"id", p.id}, {"type", static_cast<int>(p.type)}, {"x", p.position.x}, {"y", p.position.y}});
-    record("OnTouch", Json::array({points}));
+    record("OnTouch", [&] {
+        Json points = Json::array();
+        for (const auto& p : touchinfo.points)
+            points.push_back(Json{
+                {"id", p.id}, {"type", static_cast<int>(p.type)}, {"x", p.position.x}, {"y", p.position.y}});
+        return Json::array({std::move(points)});
+    });
     if (banner_ && *banner_ >= gc::BannerType::GUIDE_EN) banner_.reset();
 }
 
 void HeadlessScreen::Exit() {
-    record("Exit", Json::array());
+    record("Exit", [&] { return Json::array(); });
 }
 
 void HeadlessScreen::setCallBack(std::weak_ptr<GameRenderCallback> cb) {
-    record("setCallBack", Json::array());
+    record("setCallBack", [&] { return Json::array(); });
     callback_ = std::move(cb);
     if (!g_callbackhandle) return;
     std::weak_ptr<HeadlessScreen> self = weak_from_this();
@@ -184,7 +190,7 @@ std::shared_ptr<GameRenderCallback> HeadlessScreen::getCallback() const {
 }
 
 void HeadlessScreen::reset() {
-    record("reset", Json::array());
+    record("reset", [&] { return Json::array(); });
     animations_.clear();
     rows_ = columns_ = 0;
     cells_.clear();
@@ -206,7 +212,7 @@ void HeadlessScreen::reset() {
 
 void HeadlessScreen::initBoard(const BeanGridPtr<BeanSubBoard>& gridInfos, OptInt maxRow, OptInt maxCol,
                                OptInt type) {
-    record("initBoard", Json::array({of(gridInfos), of(maxRow), of(maxCol), of(type)}));
+    record("initBoard", [&] { return Json::array({of(gridInfos), of(maxRow), of(maxCol), of(type)}); });
     vsType_ = type;
     if (levelPlay())
         bars_.clear();
@@ -222,7 +228,7 @@ void HeadlessScreen::initBoard(const BeanGridPtr<BeanSubBoard>& gridInfos, OptIn
 }
 
 void HeadlessScreen::initCandy(const BeanGridPtr<BeanCandyInfo>& candyInfos) {
-    record("initCandy", Json::array({of(candyInfos)}));
+    record("initCandy", [&] { return Json::array({of(candyInfos)}); });
     if (!candyInfos) return;
     for (const auto& [row, columns] : *candyInfos)
         for (const auto& [column, candy] : columns) {
@@ -234,7 +240,7 @@ void HeadlessScreen::initCandy(const BeanGridPtr<BeanCandyInfo>& candyInfos) {
 }
 
 void HeadlessScreen::initBarrier(const BeanGridPtr<BeanGridBarrierInfo>& gridBarrList) {
-    record("initBarrier", Json::array({of(gridBarrList)}));
+    record("initBarrier", [&] { return Json::array({of(gridBarrList)}); });
     if (!gridBarrList) return;
     for (const auto& [row, columns] : *gridBarrList)
         for (const auto& [column, stack] : columns) {
@@ -247,7 +253,7 @@ void HeadlessScreen::initBarrier(const BeanGridPtr<BeanGridBarrierInfo>& gridBar
 }
 
 void HeadlessScreen::swapCandy(const BoardPosPtr& pos1, const BoardPosPtr& pos2) {
-    record("swapCandy", Json::array({of(pos1), of(pos2)}));
+    record("swapCandy", [&] { return Json::array({of(pos1), of(pos2)}); });
     auto w1 = widgetAt(pos1);
     auto w2 = widgetAt(pos2);
     if (!w1 || !w2) return;
@@ -264,7 +270,7 @@ void HeadlessScreen::swapCandy(const BoardPosPtr& pos1, const BoardPosPtr& pos2)
 }
 
 void HeadlessScreen::showCandyBomb(const BombListPtr& bombInfoList) {
-    record("showCandyBomb", Json::array({of(bombInfoList)}));
+    record("showCandyBomb", [&] { return Json::array({of(bombInfoList)}); });
     if (!bombInfoList) return;
     // The callbacks may change the list; walk what it held at the call.
     std::vector<BeanBombInfoPtr> bombs;
@@ -303,8 +309,9 @@ void HeadlessScreen::showCandyBomb(const BombListPtr& bombInfoList) {
 
 void HeadlessScreen::startDropCandyTrace(const BeanTraceListPtr& traceList, const BoardPosPtr& startPos,
                                          const BoardPosPtr& endPos, OptInt type, OptInt subtype) {
-    record("startDropCandyTrace",
-           Json::array({of(traceList), of(startPos), of(endPos), of(type), of(subtype)}));
+    record("startDropCandyTrace", [&] {
+        return Json::array({of(traceList), of(startPos), of(endPos), of(type), of(subtype)});
+    });
     if (!traceList || traceList->empty() || !startPos || !endPos) return;
     auto w = widgetAt(startPos);
     if (w)
@@ -324,7 +331,7 @@ void HeadlessScreen::startDropCandyTrace(const BeanTraceListPtr& traceList, cons
 }
 
 void HeadlessScreen::showSpecialCandy(const BoardPosPtr& pos, OptInt type, OptInt specialType) {
-    record("showSpecialCandy", Json::array({of(pos), of(type), of(specialType)}));
+    record("showSpecialCandy", [&] { return Json::array({of(pos), of(type), of(specialType)}); });
     auto w = widgetAt(pos);
     if (!w) {
         answer([&](GameRenderCallback& cb) { cb.specCandyShowFinish(pos); });
@@ -340,7 +347,7 @@ void HeadlessScreen::showSpecialCandy(const BoardPosPtr& pos, OptInt type, OptIn
 }
 
 void HeadlessScreen::startCandyRay(const BeanBombInfoPtr& startBombInfo, const PosListPtr& endPosList) {
-    record("startCandyRay", Json::array({of(startBombInfo), of(endPosList)}));
+    record("startCandyRay", [&] { return Json::array({of(startBombInfo), of(endPosList)}); });
     if (!startBombInfo || !endPosList) return;
     for (const auto& pos : *endPosList)
         animate({[this, startBombInfo, pos] {
@@ -349,12 +356,12 @@ void HeadlessScreen::startCandyRay(const BeanBombInfoPtr& startBombInfo, const P
 }
 
 void HeadlessScreen::hideRayShow(const BoardPosPtr& pos) {
-    record("hideRayShow", Json::array({of(pos)}));
+    record("hideRayShow", [&] { return Json::array({of(pos)}); });
     if (pos) rayCharges_.erase({pos->row, pos->column});
 }
 
 void HeadlessScreen::showRayToRayBomb(const BoardPosPtr& pos) {
-    record("showRayToRayBomb", Json::array({of(pos)}));
+    record("showRayToRayBomb", [&] { return Json::array({of(pos)}); });
     if (!pos) return;
     std::vector<std::function<void()>> stages;
     for (int64_t k = 1; k <= 9; ++k)
@@ -364,7 +371,7 @@ void HeadlessScreen::showRayToRayBomb(const BoardPosPtr& pos) {
 }
 
 void HeadlessScreen::showNewCandy(OptInt row, OptInt column, OptInt oldtype, OptInt newtype) {
-    record("showNewCandy", Json::array({of(row), of(column), of(oldtype), of(newtype)}));
+    record("showNewCandy", [&] { return Json::array({of(row), of(column), of(oldtype), of(newtype)}); });
     if (!row || !column) return;
     auto it = candies_.find({*row, *column});
     if (it == candies_.end()) return;
@@ -389,7 +396,7 @@ void HeadlessScreen::breakLayer(int64_t row, int64_t column, int64_t type) {
 }
 
 void HeadlessScreen::showBarrierBomb(const BeanBarrierListPtr& barrInfoList) {
-    record("showBarrierBomb", Json::array({of(barrInfoList)}));
+    record("showBarrierBomb", [&] { return Json::array({of(barrInfoList)}); });
     if (!barrInfoList) return;
     for (const auto& layer : *barrInfoList) {
         if (!layer) continue;
@@ -403,12 +410,12 @@ void HeadlessScreen::showBarrierBomb(const BeanBarrierListPtr& barrInfoList) {
 }
 
 void HeadlessScreen::showMoveTip(OptInt type, const BoardPosPtr& pos) {
-    record("showMoveTip", Json::array({of(type), of(pos)}));
+    record("showMoveTip", [&] { return Json::array({of(type), of(pos)}); });
     if (auto w = widgetAt(pos)) w->look = type == 0 ? Look::Hint : Look::Highlight;
 }
 
 void HeadlessScreen::setCandyNormalByPosList(const PosListPtr& posList) {
-    record("setCandyNormalByPosList", Json::array({of(posList)}));
+    record("setCandyNormalByPosList", [&] { return Json::array({of(posList)}); });
     if (!posList) return;
     for (const auto& pos : *posList)
         if (auto w = widgetAt(pos)) w->look = Look::Resting;
@@ -420,9 +427,10 @@ void HeadlessScreen::showWinGameInfo(OptInt level, OptInt step, OptInt score,
                                      const BeanStarListPtr& adventureStarProgressInfo,
                                      const std::optional<GameViewGrassGoal>& grassObj,
                                      const std::optional<GameViewBoxGoal>& boxObj) {
-    record("showWinGameInfo",
-           Json::array({of(level), of(step), of(score), of(collectCandyInfo), of(collectObstacleInfo),
-                        of(adventureStarProgressInfo), of(grassObj), of(boxObj)}));
+    record("showWinGameInfo", [&] {
+        return Json::array({of(level), of(step), of(score), of(collectCandyInfo), of(collectObstacleInfo),
+                            of(adventureStarProgressInfo), of(grassObj), of(boxObj)});
+    });
     if (!levelPlay()) return;
     goalSlots_.clear();
     panelLevel_ = level;
@@ -438,48 +446,48 @@ void HeadlessScreen::showWinGameInfo(OptInt level, OptInt step, OptInt score,
 }
 
 void HeadlessScreen::changeTime(OptInt time) {
-    record("changeTime", Json::array({of(time)}));
+    record("changeTime", [&] { return Json::array({of(time)}); });
     if (clock_ && time) clock_ = time;
 }
 
 void HeadlessScreen::updateUserStep(OptInt step) {
-    record("updateUserStep", Json::array({of(step)}));
+    record("updateUserStep", [&] { return Json::array({of(step)}); });
     if (levelPlay()) panelStep_ = step;
 }
 
 void HeadlessScreen::updateUserScore(OptInt score) {
-    record("updateUserScore", Json::array({of(score)}));
+    record("updateUserScore", [&] { return Json::array({of(score)}); });
     if (levelPlay()) panelScore_ = score;
 }
 
 void HeadlessScreen::updateUserCollectInfo(const BeanCountMapPtr& collectInfo) {
-    record("updateUserCollectInfo", Json::array({of(collectInfo)}));
+    record("updateUserCollectInfo", [&] { return Json::array({of(collectInfo)}); });
     if (!levelPlay() || !collectInfo) return;
     for (const auto& [type, number] : *collectInfo)
         if (auto it = goalSlots_.find({1, type}); it != goalSlots_.end()) it->second.shown = number;
 }
 
 void HeadlessScreen::updateUserCollectObstacleInfo(const BeanCountMapPtr& collectInfo) {
-    record("updateUserCollectObstacleInfo", Json::array({of(collectInfo)}));
+    record("updateUserCollectObstacleInfo", [&] { return Json::array({of(collectInfo)}); });
     if (!levelPlay() || !collectInfo) return;
     for (const auto& [type, number] : *collectInfo)
         if (auto it = goalSlots_.find({2, type}); it != goalSlots_.end()) it->second.shown = number;
 }
 
 void HeadlessScreen::updateUserCollectGrassInfo(OptInt number) {
-    record("updateUserCollectGrassInfo", Json::array({of(number)}));
+    record("updateUserCollectGrassInfo", [&] { return Json::array({of(number)}); });
     if (!levelPlay() || !number) return;
     if (auto it = goalSlots_.find({3, 1}); it != goalSlots_.end()) it->second.shown = *number;
 }
 
 void HeadlessScreen::updateUserCollectBoxInfo(OptInt number) {
-    record("updateUserCollectBoxInfo", Json::array({of(number)}));
+    record("updateUserCollectBoxInfo", [&] { return Json::array({of(number)}); });
     if (!levelPlay() || !number) return;
     if (auto it = goalSlots_.find({kGoalBox, 1}); it != goalSlots_.end()) it->second.shown = *number;
 }
 
 void HeadlessScreen::showGameOverInfo(std::optional<bool> isWin) {
-    record("showGameOverInfo", Json::array({of(isWin)}));
+    record("showGameOverInfo", [&] { return Json::array({of(isWin)}); });
     if (!levelPlay()) return;
     auto finish = [this] { answer([](GameRenderCallback& cb) { cb.showGameOverInfoFinish(); }); };
     if (isWin.value_or(false))
@@ -489,7 +497,7 @@ void HeadlessScreen::showGameOverInfo(std::optional<bool> isWin) {
 }
 
 void HeadlessScreen::showBanner(OptInt type) {
-    record("showBanner", Json::array({of(type)}));
+    record("showBanner", [&] { return Json::array({of(type)}); });
     if (!type) return;
     banner_ = type;
     int64_t shown = *type;
@@ -500,15 +508,15 @@ void HeadlessScreen::showBanner(OptInt type) {
 }
 
 void HeadlessScreen::showScore(const BoardPosPtr& pos, OptInt score) {
-    record("showScore", Json::array({of(pos), of(score)}));
+    record("showScore", [&] { return Json::array({of(pos), of(score)}); });
 }
 
 void HeadlessScreen::startRay(const BoardPosPtr& startPos, const PosListPtr& endPosList) {
-    record("startRay", Json::array({of(startPos), of(endPosList)}));
+    record("startRay", [&] { return Json::array({of(startPos), of(endPosList)}); });
 }
 
 void HeadlessScreen::startCountDown(OptInt time, std::optional<bool> isInit) {
-    record("startCountDown", Json::array({of(time), of(isInit)}));
+    record("startCountDown", [&] { return Json::array({of(time), of(isInit)}); });
     if (isInit.value_or(false)) {
         if (time && *time > 0) {
             clock_ = time;
@@ -522,7 +530,7 @@ void HeadlessScreen::startCountDown(OptInt time, std::optional<bool> isInit) {
 }
 
 void HeadlessScreen::showPlayers(const BeanUserInfoListPtr& playList) {
-    record("showPlayers", Json::array({of(playList)}));
+    record("showPlayers", [&] { return Json::array({of(playList)}); });
     if (levelPlay() || !playList || playList->empty()) return;
     const auto& constants = baseConstants();
     double scale = constants.globalscale;
@@ -542,30 +550,30 @@ void HeadlessScreen::showPlayers(const BeanUserInfoListPtr& playList) {
 }
 
 void HeadlessScreen::changebarProgress(OptInt side, OptInt progress, OptInt score) {
-    record("changebarProgress", Json::array({of(side), of(progress), of(score)}));
+    record("changebarProgress", [&] { return Json::array({of(side), of(progress), of(score)}); });
     bars_[levelPlay() ? 0 : side.value_or(0)] = {progress, score};
 }
 
 void HeadlessScreen::showOutPutList(const PosListPtr& posList) {
-    record("showOutPutList", Json::array({of(posList)}));
+    record("showOutPutList", [&] { return Json::array({of(posList)}); });
     if (!posList) return;
     for (const auto& pos : *posList)
         if (pos && pos->column >= 1 && pos->column <= kMaxBoardSide) outlets_.insert({pos->row, pos->column});
 }
 
 void HeadlessScreen::showCombo(OptInt comboType, OptInt side, const GameViewComboDataPtr& data) {
-    record("showCombo", Json::array({of(comboType), of(side), of(data)}));
+    record("showCombo", [&] { return Json::array({of(comboType), of(side), of(data)}); });
 }
 
 void HeadlessScreen::showStepReward(const BoardPosPtr& pos) {
-    record("showStepReward", Json::array({of(pos)}));
+    record("showStepReward", [&] { return Json::array({of(pos)}); });
     if (!pos) return;
     animate({[this, pos] { answer([&](GameRenderCallback& cb) { cb.stepRewardStep1Finish(pos); }); },
              [this, pos] { answer([&](GameRenderCallback& cb) { cb.stepRewardStep2Finish(pos); }); }});
 }
 
 void HeadlessScreen::showCollectInfo(OptInt collectType, OptInt type, const BoardPosPtr& pos) {
-    record("showCollectInfo", Json::array({of(collectType), of(type), of(pos)}));
+    record("showCollectInfo", [&] { return Json::array({of(collectType), of(type), of(pos)}); });
     if (!collectType || !type || !goalSlots_.count({*collectType, *type})) return;
     int64_t kind = *collectType, t = *type;
     animate({[this, kind, pos] {
@@ -576,11 +584,11 @@ void HeadlessScreen::showCollectInfo(OptInt collectType, OptInt type, const Boar
 }
 
 void HeadlessScreen::showCollectFinishAni(OptInt collectType, OptInt type) {
-    record("showCollectFinishAni", Json::array({of(collectType), of(type)}));
+    record("showCollectFinishAni", [&] { return Json::array({of(collectType), of(type)}); });
 }
 
 void HeadlessScreen::showGrass(const PosListPtr& posList, OptInt aniType) {
-    record("showGrass", Json::array({of(posList), of(aniType)}));
+    record("showGrass", [&] { return Json::array({of(posList), of(aniType)}); });
     if (!posList) return;
     for (const auto& pos : *posList) {
         if (!pos || !grass_.insert({pos->row, pos->column}).second) continue;
@@ -590,7 +598,7 @@ void HeadlessScreen::showGrass(const PosListPtr& posList, OptInt aniType) {
 }
 
 void HeadlessScreen::showTurntable(const BeanTurntableListPtr& list) {
-    record("showTurntable", Json::array({of(list)}));
+    record("showTurntable", [&] { return Json::array({of(list)}); });
     if (!list) return;
     for (const auto& t : *list) {
         if (!t || !t->pos) continue;
@@ -627,14 +635,14 @@ void HeadlessScreen::showTurntable(const BeanTurntableListPtr& list) {
 }
 
 void HeadlessScreen::showBoxes(const BeanBoxListPtr& list) {
-    record("showBoxes", Json::array({of(list)}));
+    record("showBoxes", [&] { return Json::array({of(list)}); });
     if (!list) return;
     for (const auto& box : *list)
         if (box && box->pos) boxes_[{box->pos->row, box->pos->column}] = {box->row, box->column};
 }
 
 void HeadlessScreen::showBoxAni(const BoardPosPtr& boxPos, OptInt aniType) {
-    record("showBoxAni", Json::array({of(boxPos), of(aniType)}));
+    record("showBoxAni", [&] { return Json::array({of(boxPos), of(aniType)}); });
     if (!boxPos || aniType != gc::BoxAniType::Scale || !boxes_.count({boxPos->row, boxPos->column})) return;
     animate({[this, boxPos] { answer([&](GameRenderCallback& cb) { cb.boxScaleAniDidFinish(boxPos); }); }});
 }

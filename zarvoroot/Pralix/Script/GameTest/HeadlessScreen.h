@@ -4,7 +4,9 @@
 // cell, obstacle stacks, the goal panel's slots, the versus type, clock, bars, grass, boxes and
 // turntables) and raises the callbacks the game relies on. Every animation lasts one frame per stage:
 // its callback comes in a later OnUpdate, except where the screen answers during the call. It records
-// every call it receives (all but the per-frame update) as {"screen":NAME,"args":[...]}.
+// every call it receives (all but the per-frame update) as {"screen":NAME,"args":[...]} while
+// recording is on (the default); an observer sees every call either way. With neither, the calls'
+// arguments are not even written out.
 // It publishes itself as g_game_interface and as the board facade while it lives.
 #include <cstdint>
 #include <deque>
@@ -115,6 +117,9 @@ class HeadlessScreen : public GameRenderInterface,
     const std::vector<Json>& calls() const { return calls_; }
     std::vector<Json> callsNamed(const std::string& name) const;
     void clearCalls() { calls_.clear(); }
+    // Off, the screen keeps no calls; the observer still sees them.
+    void setRecording(bool on) { recording_ = on; }
+    bool recording() const { return recording_; }
     void setObserver(std::function<void(const Json&)> observer) { observer_ = std::move(observer); }
 
     // Widget state.
@@ -151,7 +156,13 @@ class HeadlessScreen : public GameRenderInterface,
     };
     using AnimationPtr = std::shared_ptr<Animation>;
 
-    void record(const char* name, Json args);
+    // Keeps the call with the arguments the builder writes and shows it to the observer; builds
+    // nothing when neither wants it.
+    template <class ArgsBuilder>
+    void record(const char* name, ArgsBuilder&& args) {
+        if (recording_ || observer_) keep(name, args());
+    }
+    void keep(const char* name, Json args);
     // Runs the action with the receiver, if there is one.
     void answer(const std::function<void(GameRenderCallback&)>& action);
     AnimationPtr animate(std::vector<std::function<void()>> stages, CandyWidgetPtr widget = nullptr);
@@ -164,6 +175,7 @@ class HeadlessScreen : public GameRenderInterface,
 
     std::weak_ptr<GameRenderCallback> callback_;
     std::vector<Json> calls_;
+    bool recording_ = true;
     std::function<void(const Json&)> observer_;
     bool windowCreated_ = false;
     int64_t frame_ = 0;
