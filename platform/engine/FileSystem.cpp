@@ -8,9 +8,19 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-void FileSystem::mount(const std::string& scheme, const fs::path& folder) { mounts_[scheme] = folder; }
+void FileSystem::mount(const std::string& scheme, const fs::path& folder) {
+    mounts_[scheme] = folder;
+}
+
+void FileSystem::prepare() const {
+    if (!prepare_) return;
+    auto prepare = std::move(prepare_);
+    prepare_ = nullptr;
+    prepare(const_cast<FileSystem&>(*this));
+}
 
 std::optional<fs::path> FileSystem::resolve(const std::string& path) const {
+    prepare();
     auto colon = path.find(':');
     if (colon == std::string::npos) return std::nullopt;
     auto it = mounts_.find(path.substr(0, colon));
@@ -128,7 +138,8 @@ std::vector<std::string> FileSystem::list(const std::string& folder, const std::
     if (!p || !fs::is_directory(*p, ec)) return out;
     for (const auto& entry : fs::directory_iterator(*p, ec)) {
         std::string name = entry.path().filename().string();
-        if (suffix.empty() || (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0))
+        if (suffix.empty() || (name.size() >= suffix.size() &&
+                               name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0))
             out.push_back(name);
     }
     std::sort(out.begin(), out.end());

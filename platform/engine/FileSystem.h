@@ -2,6 +2,7 @@
 // The engine file system: "comm:", "docs:" and "root:" paths resolved to folders on disk.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,9 +18,15 @@ struct FileAttributes {
 };
 
 class FileSystem {
-public:
+  public:
     // Maps a scheme (without the colon) to a folder.
     void mount(const std::string& scheme, const std::filesystem::path& folder);
+    // Called once, before the first path is resolved: lets the owner lay out its folders only when a
+    // game touches the file system at all. A scheme mounted before then keeps its folder.
+    void setPreparer(std::function<void(FileSystem&)> prepare) { prepare_ = std::move(prepare); }
+    bool isMounted(const std::string& scheme) const { return mounts_.count(scheme) > 0; }
+    // Runs the preparer now if it has not run yet.
+    void prepare() const;
     // The disk path of a scheme path; nothing for an unknown scheme or a path that climbs out of its folder.
     std::optional<std::filesystem::path> resolve(const std::string& path) const;
 
@@ -47,7 +54,8 @@ public:
     const std::vector<std::string>& reads() const { return reads_; }
     size_t readCount(const std::string& path) const;
 
-private:
+  private:
+    mutable std::function<void(FileSystem&)> prepare_;
     std::map<std::string, std::filesystem::path> mounts_;
     std::map<std::string, int64_t> stamps_;
     mutable std::vector<std::string> missing_;

@@ -12,19 +12,30 @@ World* g_current = nullptr;
 
 template <class V>
 void eraseByKey(V& v, AgentHandle agent, const std::string& method) {
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const auto& c) { return c.agent == agent && c.method == method; }),
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](const auto& c) { return c.agent == agent && c.method == method; }),
             v.end());
 }
 }  // namespace
 
 World::World() : previous_(g_current) {
+    files_.setPreparer([this](FileSystem& files) { makeFolder(files); });
+    g_current = this;
+}
+
+void World::makeFolder(FileSystem& files) const {
     std::string tmpl = (std::filesystem::temp_directory_path() / "zarvoro-world-XXXXXX").string();
     if (char* made = mkdtemp(tmpl.data())) folder_ = made;
+    if (folder_.empty()) return;
     for (const char* scheme : {"comm", "docs", "root"}) {
         std::filesystem::create_directories(folder_ / scheme);
-        files_.mount(scheme, folder_ / scheme);
+        if (!files.isMounted(scheme)) files.mount(scheme, folder_ / scheme);
     }
-    g_current = this;
+}
+
+const std::filesystem::path& World::folder() const {
+    files_.prepare();
+    return folder_;
 }
 
 World::~World() {
@@ -38,11 +49,14 @@ World& World::current() {
     return *g_current;
 }
 
-World* World::currentOrNull() { return g_current; }
+World* World::currentOrNull() {
+    return g_current;
+}
 
 int64_t World::wallClockSeconds() const {
     if (wallClock_) return *wallClock_ + static_cast<int64_t>(clock_);
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -68,28 +82,37 @@ CameraComponent* World::activeCamera() const {
     return nullptr;
 }
 
-void World::registerUpdate(AgentHandle agent, const std::string& method, std::function<void()> fn, bool synchronous) {
+void World::registerUpdate(AgentHandle agent, const std::string& method, std::function<void()> fn,
+                           bool synchronous) {
     eraseByKey(updates_, agent, method);
     updates_.push_back({agent, method, synchronous, std::move(fn)});
 }
 
-void World::unregisterUpdate(AgentHandle agent, const std::string& method) { eraseByKey(updates_, agent, method); }
+void World::unregisterUpdate(AgentHandle agent, const std::string& method) {
+    eraseByKey(updates_, agent, method);
+}
 
-void World::registerTouch(AgentHandle agent, const std::string& method, std::function<void(const TouchInfo&)> fn) {
+void World::registerTouch(AgentHandle agent, const std::string& method,
+                          std::function<void(const TouchInfo&)> fn) {
     eraseByKey(touches_, agent, method);
     touches_.push_back({agent, method, std::move(fn)});
 }
 
-void World::unregisterTouch(AgentHandle agent, const std::string& method) { eraseByKey(touches_, agent, method); }
+void World::unregisterTouch(AgentHandle agent, const std::string& method) {
+    eraseByKey(touches_, agent, method);
+}
 
-bool World::registerTimer(AgentHandle agent, const std::string& method, double interval, std::function<void()> fn) {
+bool World::registerTimer(AgentHandle agent, const std::string& method, double interval,
+                          std::function<void()> fn) {
     if (interval <= 0 || !fn) return false;
     eraseByKey(timers_, agent, method);
     timers_.push_back({agent, method, interval, 0, std::move(fn)});
     return true;
 }
 
-void World::unregisterTimer(AgentHandle agent, const std::string& method) { eraseByKey(timers_, agent, method); }
+void World::unregisterTimer(AgentHandle agent, const std::string& method) {
+    eraseByKey(timers_, agent, method);
+}
 
 void World::injectTouch(const TouchInfo& t) {
     auto callbacks = touches_;

@@ -58,8 +58,9 @@ struct TimerRegistration {
 };
 
 class World {
-public:
-    // A new world becomes the current one until it is destroyed; its folders live in a fresh temporary directory.
+  public:
+    // A new world becomes the current one until it is destroyed; its folders live in a fresh temporary
+    // directory, made when the file system is first used.
     World();
     ~World();
     World(const World&) = delete;
@@ -70,7 +71,7 @@ public:
 
     Log& log() { return log_; }
     FileSystem& files() { return files_; }
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const;
 
     Platform platform() const { return platform_; }
     void setPlatform(Platform p) { platform_ = p; }
@@ -106,15 +107,18 @@ public:
     void setWallClock(int64_t seconds) { wallClock_ = seconds; }
 
     AgentHandle newAgent() { return ++lastAgent_; }
-    void registerUpdate(AgentHandle agent, const std::string& method, std::function<void()> fn, bool synchronous);
+    void registerUpdate(AgentHandle agent, const std::string& method, std::function<void()> fn,
+                        bool synchronous);
     void unregisterUpdate(AgentHandle agent, const std::string& method);
-    void registerTouch(AgentHandle agent, const std::string& method, std::function<void(const TouchInfo&)> fn);
+    void registerTouch(AgentHandle agent, const std::string& method,
+                       std::function<void(const TouchInfo&)> fn);
     void unregisterTouch(AgentHandle agent, const std::string& method);
     const std::vector<FrameCallback>& updateCallbacks() const { return updates_; }
     const std::vector<TouchCallback>& touchCallbacks() const { return touches_; }
 
     // Timer service: callbacks every `interval` seconds of stepped time while not paused.
-    bool registerTimer(AgentHandle agent, const std::string& method, double interval, std::function<void()> fn);
+    bool registerTimer(AgentHandle agent, const std::string& method, double interval,
+                       std::function<void()> fn);
     void unregisterTimer(AgentHandle agent, const std::string& method);
     const std::vector<TimerRegistration>& timers() const { return timers_; }
     void pauseTimers() { timersPaused_ = true; }
@@ -140,9 +144,12 @@ public:
     void advanceClock(double dt) { clock_ += dt; }
     uint64_t frameCount() const { return frames_; }
 
-private:
+  private:
     World* previous_ = nullptr;
-    std::filesystem::path folder_;
+    // Makes the temporary directory and its scheme folders, once.
+    void makeFolder(FileSystem& files) const;
+
+    mutable std::filesystem::path folder_;
     Log log_;
     FileSystem files_;
     Platform platform_ = Platform::Android;

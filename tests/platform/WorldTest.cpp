@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -14,6 +21,33 @@ TEST(WorldTest, NewestWorldIsCurrentUntilItGoes) {
         EXPECT_EQ(&World::current(), &inner);
     }
     EXPECT_EQ(&World::current(), &outer);
+}
+
+// A world makes its folders only once its file system is used, and removes them when it goes.
+TEST(WorldTest, FoldersAreMadeOnFirstFileUse) {
+    namespace fs = std::filesystem;
+    const char* before = std::getenv("TMPDIR");
+    std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    fs::path temp = fs::temp_directory_path() / ("zarvoro-world-test-" + std::to_string(::getpid()));
+    fs::create_directories(temp);
+    setenv("TMPDIR", temp.c_str(), 1);
+    fs::path folder;
+    {
+        World w;
+        w.step(0.1);
+        EXPECT_TRUE(fs::is_empty(temp));
+        ASSERT_TRUE(w.files().write("docs:a/b.txt", "x"));
+        folder = w.folder();
+        EXPECT_EQ(folder.parent_path(), temp);
+        EXPECT_EQ(w.files().read("docs:a/b.txt"), "x");
+        EXPECT_TRUE(fs::is_directory(folder / "comm"));
+    }
+    EXPECT_FALSE(fs::exists(folder));
+    if (saved)
+        setenv("TMPDIR", saved->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    fs::remove_all(temp);
 }
 
 TEST(WorldTest, StepAdvancesTheClockAndRunsFrameCallbacks) {
