@@ -1,0 +1,354 @@
+#include "tests/soak/SoakGame.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <utility>
+
+#include "platform/engine/World.h"
+#include "platform/host/GameApp.h"
+#include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
+#include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
+#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
+#include "zarvoroot/Pralix/Script/main/GameMain.h"
+#include "zarvoroot/common/script/base/FakeGameApp.h"
+#include "zarvoroot/common/script/base/baseConstants.h"
+
+namespace zarvoro_soak {
+
+namespace {
+
+namespace gc = zarvoroot::GameConstants;
+namespace gs = zarvoroot::gameState;
+using zarvoroot::Json;
+
+constexpr double kFrame = 1.0 / 60;
+// Frames after the first result in which no second one may follow.
+constexpr int64_t kFramesAfterResult = 240;
+
+Json cell(int64_t row, int64_t column, int64_t type) {
+    return Json{{"row", row}, {"column", column}, {"type", type}};
+}
+
+// Frames a game may take: its time limit several times over (the clock stands still while candies
+// explode), a generous share per step, and the ready-go and final blasts.
+int64_t frameBound(const Json& win) {
+    int64_t seconds = 30 + 4 * win.value("time", int64_t{0}) + 12 * win.value("step", int64_t{0});
+    return seconds * 60;
+}
+
+}  // namespace
+
+Json SoakGame::startMessage(uint64_t seed, std::string* name) {
+    std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + 1);
+    auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+    auto chance = [&](int percent) { return pick(1, 100) <= percent; };
+
+    // Mostly boards on which moves are found, now and then any size from 1 to 9.
+    bool anySize = chance(25);
+    int64_t rows = anySize ? pick(1, 9) : pick(5, 9);
+    int64_t columns = anySize ? pick(1, 9) : pick(5, 9);
+    std::set<std::pair<int64_t, int64_t>> taken;
+    auto freeCell = [&]() -> std::optional<std::pair<int64_t, int64_t>> {
+        for (int tries = 0; tries < 40; ++tries) {
+            std::pair<int64_t, int64_t> c{pick(1, rows), pick(1, columns)};
+            if (!taken.count(c)) return c;
+        }
+        return std::nullopt;
+    };
+    std::string features;
+
+    Json board = Json::array();
+    if (chance(40)) {
+        features += "+holes";
+        for (int64_t i = pick(1, 3); i > 0; --i)
+            if (auto c = freeCell()) {
+                board.push_back(
+                    cell(c->first, c->second, chance(50) ? gc::gridtype::NONE : gc::gridtype::SOLID_NONE));
+                taken.insert(*c);
+            }
+    }
+    Json turntables = Json::array();
+    if (rows >= 2 && columns >= 2 && chance(35)) {
+        features += "+turntable";
+        int64_t r = pick(1, rows - 1), c = pick(1, columns - 1);
+        bool clear = true;
+        for (int64_t dr = 0; dr < 2; ++dr)
+            for (int64_t dc = 0; dc < 2; ++dc) clear = clear && !taken.count({r + dr, c + dc});
+        if (clear) {
+            turntables.push_back(
+                cell(r, c, chance(50) ? gc::turntabletype::CLOCKWISE : gc::turntabletype::ANTICLOCKWISE));
+            for (int64_t dr = 0; dr < 2; ++dr)
+                for (int64_t dc = 0; dc < 2; ++dc) taken.insert({r + dr, c + dc});
+        }
+    }
+    Json obstacles = Json::array();
+    int64_t ice = 0;
+    if (chance(60)) {
+        features += "+obstacles";
+        const int64_t kinds[] = {gc::BarrierType::ROPE, gc::BarrierType::ICE_1, gc::BarrierType::ICE_2,
+                                 gc::BarrierType::STONE};
+        for (int64_t i = pick(1, 1 + rows * columns / 6); i > 0; --i)
+            if (auto c = freeCell()) {
+                int64_t kind = kinds[pick(0, 3)];
+                obstacles.push_back(cell(c->first, c->second, kind));
+                if (kind == gc::BarrierType::ICE_1) ++ice;
+                taken.insert(*c);
+            }
+    }
+
+    // A duel has no goal panel and so no collect goals: its host sends only a score.
+    const bool online = chance(30);
+    Json level = Json::object();
+    Json win = Json::object();
+    const char* goals[] = {"score", "collect", "obstacle", "grass", "box"};
+    int64_t goal = online ? 0 : pick(0, 4);
+    switch (goal) {
+        case 0:
+            win["score"] = pick(5, 60) * 100;
+            break;
+        case 1:
+            win["collect"] = Json::array({Json{{"type", 7}, {"number", pick(1, 2)}}});
+            break;
+        case 2:
+            for (int64_t i = pick(1, 4); i > 0; --i)
+                if (auto c = freeCell()) {
+                    obstacles.push_back(cell(c->first, c->second, gc::BarrierType::ICE_1));
+                    taken.insert(*c);
+                    ++ice;
+                }
+            win["obstacle"] =
+                Json::array({Json{{"type", gc::BarrierType::ICE_1}, {"number", std::max<int64_t>(ice, 1)}}});
+            break;
+        case 3: {
+            Json grass = Json::array();
+            for (int64_t i = pick(1, 3); i > 0; --i)
+                if (auto c = freeCell()) grass.push_back(Json{{"row", c->first}, {"column", c->second}});
+            level["grasslist"] = grass;
+            win["othertask"] =
+                Json::array({Json{{"type", gc::OtherTaskType::Grass}, {"number", pick(3, 12)}}});
+            break;
+        }
+        case 4: {
+            Json boxes = Json::array();
+            if (rows >= 2 && columns >= 2) {
+                int64_t r = pick(1, rows - 1), c = pick(1, columns - 1);
+                boxes.push_back(Json{{"pos", Json{{"row", r}, {"column", c}}}, {"row", 2}, {"column", 2}});
+                for (int64_t dr = 0; dr < 2; ++dr)
+                    for (int64_t dc = 0; dc < 2; ++dc)
+                        if (!taken.count({r + dr, c + dc})) {
+                            obstacles.push_back(cell(r + dr, c + dc, gc::BarrierType::ICE_1));
+                            taken.insert({r + dr, c + dc});
+                        }
+            }
+            level["boxlist"] = boxes;
+            win["othertask"] = Json::array({Json{{"type", gc::OtherTaskType::Box}, {"number", 1}}});
+            break;
+        }
+    }
+    std::string limit;
+    int64_t which = online ? 1 : pick(0, 2);
+    if (which != 1) win["step"] = pick(4, 20), limit += "steps";
+    if (which != 0) win["time"] = pick(15, 45), limit += limit.empty() ? "time" : "+time";
+
+    Json message = zarvoroot::FakeGameApp::startMessageJson();
+    Json& info = message["operationinfo"][0];
+    info.erase("candylist");
+    info["randseed"] = static_cast<int64_t>(seed % 1000003);
+    info["vstype"] = online ? gc::vstype::GAME_VS_ONLINE : gc::vstype::GAME_VS_LOCAL;
+    info["level"] = static_cast<int64_t>(seed % 500 + 1);
+    info["candynumber"] = pick(4, 6);
+    info["boardrow"] = rows;
+    info["boardcolumn"] = columns;
+    info["board"] = board;
+    info["obstacle"] = obstacles;
+    info["turntable"] = turntables;
+    info["wincondition"] = win;
+    for (const auto& [k, v] : level.items()) info[k] = v;
+    if (online) {
+        info["uid"] = "10001";
+        info["roomid"] = "9";
+        info["gameid"] = static_cast<int64_t>(seed % 1000 + 1);
+    }
+    if (name)
+        *name = std::to_string(rows) + "x" + std::to_string(columns) + features + " " + goals[goal] + " " +
+                limit + (online ? " online" : " local");
+    return message;
+}
+
+namespace {
+
+class Game {
+  public:
+    Game() {
+        zarvoroot::resetBaseConstants();
+        world_.setPlatform(engine::Platform::Android);
+        world_.setHost(&host_);
+        world_.setWallClock(1700000000);
+        world_.setWindowSize({720, 1280});
+        host_.onCall = [this](const host::HostCall& c) {
+            output_ +=
+                c.call + " " + std::to_string(c.code) + " " + std::to_string(c.opid) + " " + c.text + "\n";
+            if (c.call == "SendDataWithCode" && c.code == 0) countResults(c.text);
+        };
+        main_ = zarvoroot::GameMain::load(screen_);
+        main_->Initialize();
+        main_->OnResizeView(0, 0, 720, 1280);
+        main_->OnResume();
+        world_.step(kFrame);
+    }
+    ~Game() {
+        main_.reset();
+        zarvoroot::resetBaseConstants();
+    }
+
+    SoakResult play(uint64_t seed) {
+        SoakResult out;
+        Json message = SoakGame::startMessage(seed, &out.level);
+        const Json& info = message["operationinfo"][0];
+        online_ = info["vstype"] == int{gc::vstype::GAME_VS_ONLINE};
+        main_->OnData(zarvoroot::json::dump(message));
+        world_.step(kFrame);
+        if (online_) {
+            main_->OnData(
+                zarvoroot::json::dump(Json{{"operationtype", gc::optype::OPTYPE_GAME_MATCH_FINISH}}));
+        }
+        auto* game = dynamic_cast<zarvoroot::GameController*>(main_->logicController().get());
+        if (!game || !game->logicController()) {
+            out.failure = "the start message made no game";
+            return finish(out);
+        }
+        zarvoroot::LogicController& logic = *game->logicController();
+        const int64_t bound = frameBound(info["wincondition"]);
+        const int64_t stepLimit = logic.winCondition.getWinConditionStep();
+        const int64_t timeLimit = logic.winCondition.getWinConditionTime();
+        int64_t afterResult = -1;
+        bool wasRunning = false;
+        bool noMove = false;
+        for (; out.frames < bound; ++out.frames) {
+            if (results_ > 1) {
+                out.failure = "the game sent " + std::to_string(results_) + " results";
+                return finish(out);
+            }
+            // A level game ends with its result; a duel's result is the host's to judge, so it ends at
+            // the game-over state.
+            const bool ended = online_ ? logic.gameState == gs::GAME_STATE_GAME_OVER : results_ == 1;
+            if (ended && afterResult < 0) afterResult = 0;
+            if (afterResult >= 0 && ++afterResult > kFramesAfterResult) break;
+            const bool takesSwipe = logic.gameState == gs::GAME_STATE_RUNNING && !logic.isMoveRunning();
+            if (takesSwipe && !wasRunning) {
+                // The board has come to rest after the start or a move.
+                bool doubtful = false;
+                if (std::string fault = checkBoard(logic, doubtful); !fault.empty()) {
+                    (doubtful ? out.open : out.failure) = fault + "\n" + screen_->boardText();
+                    if (!doubtful) return finish(out);
+                }
+            }
+            wasRunning = !takesSwipe;
+            // A player stops when the steps are used or the clock has run out; the game must then end.
+            const bool timeUp = timeLimit > 0 && logic.winCondition.getUserTime() >= timeLimit;
+            if (takesSwipe && !timeUp && (stepLimit <= 0 || logic.winCondition.userStep < stepLimit)) {
+                if (auto move = logic.moveSearch.findMove()) {
+                    logic.candySwapCallBack(move->first, move->second);
+                    wasRunning = true;
+                    ++out.swipes;
+                } else {
+                    noMove = true;
+                }
+            }
+            world_.step(kFrame);
+            if (out.frames % 600 == 0) screen_->clearCalls();
+        }
+        if (online_ && results_ > 0)
+            out.failure = "a duel sent a level result";
+        else if (afterResult < 0)
+            (noMove ? out.open : out.failure) =
+                "no end within " + std::to_string(bound) + " frames (state " +
+                std::to_string(logic.gameState) + ", time " +
+                std::to_string(logic.winCondition.getUserTime()) + " of " +
+                std::to_string(logic.winCondition.getWinConditionTime()) + ", steps " +
+                std::to_string(logic.winCondition.userStep) + " of " + std::to_string(stepLimit) +
+                (logic.isMoveRunning() ? ", a move running" : "") +
+                (logic.logicCollectOp.isAllEmpty() ? "" : ", collect flights") + ")\n" + screen_->boardText();
+        else if (results_ > 1)
+            out.failure = "the game sent " + std::to_string(results_) + " results";
+        else if (logic.gameState != gs::GAME_STATE_GAME_OVER)
+            out.failure = "the game sent its result but is in state " + std::to_string(logic.gameState);
+        return finish(out);
+    }
+
+  private:
+    SoakResult& finish(SoakResult& out) {
+        out.hostOutput = output_;
+        out.pass = pass_;
+        return out;
+    }
+
+    void countResults(const std::string& text) {
+        auto message = zarvoroot::json::parse(text);
+        if (!message) return;
+        const Json* detail = zarvoroot::json::find(*message, "detail");
+        if (!detail || !detail->is_array()) return;
+        for (const auto& entry : *detail) {
+            if (zarvoroot::json::getInt(entry, "operation", -1) != gc::appop::APP_OP_GAME_OVER) continue;
+            if (++results_ == 1) {
+                const Json* d = zarvoroot::json::find(entry, "detail");
+                pass_ = d ? zarvoroot::json::getInt(*d, "pass", 0) : 0;
+            }
+        }
+    }
+
+    // Every playable cell without stone holds exactly one candy of its own, the same one the screen shows;
+    // no other cell holds one.
+    // An empty cell under a cell that takes no candy may be out of every fall's reach: `doubtful` is then
+    // set.
+    std::string checkBoard(const zarvoroot::LogicController& logic, bool& doubtful) const {
+        std::set<const void*> seen;
+        for (int64_t r = 1; r <= logic.row; ++r)
+            for (int64_t c = 1; c <= logic.column; ++c) {
+                const std::string at = " at row " + std::to_string(r) + " column " + std::to_string(c);
+                const bool playable = logic.logicBoard.isGridValid(r, c) &&
+                                      !logic.logicBarr.isHadBarrier(r, c, gc::BarrierType::STONE);
+                auto candy = logic.logicCandy._getCandy(r, c);
+                const bool has = candy && candy->isValid();
+                if (playable && !has) {
+                    for (int64_t above = 1; above < r; ++above)
+                        if (!logic.logicBoard.isGridValid(above, c) ||
+                            logic.logicBarr.isHadBarrier(above, c, gc::BarrierType::STONE))
+                            doubtful = true;
+                    return "a playable cell holds no candy" + at;
+                }
+                if (!playable && has) return "a cell that takes no candy holds one" + at;
+                if (!has) continue;
+                if (!seen.insert(candy.get()).second) return "one candy stands in two cells" + at;
+                if (candy->row != r || candy->column != c)
+                    return "a candy stands where it does not know" + at;
+                const auto* shown = screen_->candyAt(r, c);
+                if (!shown) return "the screen shows no candy" + at;
+                if (shown->type != candy->type || shown->subtype != candy->subtype)
+                    return "the screen shows another candy" + at;
+            }
+        return {};
+    }
+
+    engine::World world_;
+    host::GameApp host_;
+    std::shared_ptr<zarvoroot::HeadlessScreen> screen_ = std::make_shared<zarvoroot::HeadlessScreen>();
+    std::unique_ptr<zarvoroot::ZarvoMain> main_;
+    std::string output_;
+    int64_t results_ = 0;
+    int64_t pass_ = 0;
+    bool online_ = false;
+};
+
+}  // namespace
+
+SoakResult SoakGame::play(uint64_t seed) {
+    Game game;
+    return game.play(seed);
+}
+
+}  // namespace zarvoro_soak

@@ -1,0 +1,36 @@
+#pragma once
+// One automatically played game of the soak: a seeded level (board of 1 to 9 rows and columns, holes,
+// every obstacle kind, turntables, grass, boxes, one goal kind, a step or time limit, level play or an
+// online duel) booted as the engine boots the game, played to its end by swiping the move the move
+// search finds. After every move the quiet board is checked against the screen and the level, and the
+// game must send exactly one result within a bounded number of frames.
+#include <cstdint>
+#include <string>
+
+#include "zarvoroot/common/script/Json.h"
+
+namespace zarvoro_soak {
+
+struct SoakResult {
+    // What went wrong; empty for a sound game.
+    std::string failure;
+    // What the game did that is doubtful but may be the level's own doing (a cell that no fall reaches,
+    // a board without moves, a duel whose clock does not end it); the game still counts as passed.
+    std::string open;
+    // Every host call of the game in order, as sent.
+    std::string hostOutput;
+    std::string level;  // the level's name: size, features, goal, limit, mode
+    int64_t swipes = 0;
+    int64_t frames = 0;
+    int64_t pass = 0;  // the result's pass value
+};
+
+class SoakGame {
+  public:
+    // The start message of the game for that seed.
+    static zarvoroot::Json startMessage(uint64_t seed, std::string* name = nullptr);
+    // Plays the seed's game to its end.
+    static SoakResult play(uint64_t seed);
+};
+
+}  // namespace zarvoro_soak
