@@ -131,7 +131,10 @@ DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double to
         bool open = true;
         for (int64_t r = 1; r < top && open; ++r) {
             auto candy = c_.logicCandy._getCandy(r, c);
-            if ((candy && candy->isValid()) || isStoneOrRope(r, c) || isSolidNone(r, c)) open = false;
+            // A record of no real candy on a playable cell above never falls and keeps the column's
+            // spawn cell taken: nothing can refill this column.
+            if ((candy && (candy->isValid() || isPlayable(r, c))) || isStoneOrRope(r, c) || isSolidNone(r, c))
+                open = false;
         }
         if (!open) continue;
         if (totalStep + static_cast<double>(top) < next || next == totalStep) {
