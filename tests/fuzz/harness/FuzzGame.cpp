@@ -7,6 +7,7 @@
 #include "apps/zarvoro-sim/SimRunner.h"
 #include "tests/fuzz/harness/FuzzScript.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
+#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
 #include "zarvoroot/Pralix/Script/main/GameMain.h"
 #include "zarvoroot/common/script/Json.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
@@ -17,7 +18,12 @@
 namespace zarvoro_fuzz {
 
 // Every game target boots the game's own controllers through its entry module.
-void installGame(zarvoroot::ZarvoMain& main) { zarvoroot::GameMain::install(main); }
+void installGame(zarvoroot::ZarvoMain& main) {
+    auto screen = std::make_shared<zarvoroot::HeadlessScreen>();
+    // Nothing reads the screen's record of calls here; building it would take most of each input's time.
+    screen->setRecording(false);
+    zarvoroot::GameMain::install(main, screen);
+}
 
 void fail(const std::string& what) {
     std::fprintf(stderr, "zarvoro fuzz check failed: %s\n", what.c_str());
@@ -71,13 +77,17 @@ void FuzzGame::onData(std::string_view text) {
 }
 
 void FuzzGame::startDuel() {
-    namespace k = zarvoroot::GameConstants::jsonkey;
-    zarvoroot::Json message = zarvoroot::FakeGameApp::startMessageJson();
-    zarvoroot::Json& level = message[k::JSON_KEY_OPERATION_INFO][0];
-    level[k::JSON_KEY_UID] = "10001";
-    level[k::JSON_KEY_ROOM_ID] = "9";
-    level[k::JSON_KEY_GAME_ID] = 77;
-    onData(zarvoroot::json::dump(message));
+    // The same text for every input; made once.
+    static const std::string text = [] {
+        namespace k = zarvoroot::GameConstants::jsonkey;
+        zarvoroot::Json message = zarvoroot::FakeGameApp::startMessageJson();
+        zarvoroot::Json& level = message[k::JSON_KEY_OPERATION_INFO][0];
+        level[k::JSON_KEY_UID] = "10001";
+        level[k::JSON_KEY_ROOM_ID] = "9";
+        level[k::JSON_KEY_GAME_ID] = 77;
+        return zarvoroot::json::dump(message);
+    }();
+    onData(text);
     frames(1);
 }
 

@@ -1,5 +1,6 @@
 #include "zarvoroot/common/script/Json.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "zarvoroot/common/script/utility.h"
@@ -16,29 +17,34 @@ std::optional<Json> parse(std::string_view text, std::string_view what) {
 }
 
 namespace {
-// Reals with whole values become integers so that 60.0 is written as 60.
-Json normalised(const Json& j) {
-    if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.0e15) return Json(static_cast<int64_t>(d));
-        return j;
+// Reals with whole values are written as integers, so that 60.0 is written as 60.
+bool isWholeReal(const Json& j) {
+    if (!j.is_number_float()) return false;
+    double d = j.get<double>();
+    return std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.0e15;
+}
+
+bool holdsWholeReal(const Json& j) {
+    if (j.is_structured())
+        return std::any_of(j.begin(), j.end(), [](const Json& v) { return holdsWholeReal(v); });
+    return isWholeReal(j);
+}
+
+void normalise(Json& j) {
+    if (j.is_structured()) {
+        for (auto& v : j) normalise(v);
+    } else if (isWholeReal(j)) {
+        j = static_cast<int64_t>(j.get<double>());
     }
-    if (j.is_object()) {
-        Json out = Json::object();
-        for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = normalised(it.value());
-        return out;
-    }
-    if (j.is_array()) {
-        Json out = Json::array();
-        for (const auto& v : j) out.push_back(normalised(v));
-        return out;
-    }
-    return j;
 }
 }  // namespace
 
 std::string dump(const Json& j) {
-    return normalised(j).dump(-1, ' ', false, Json::error_handler_t::replace);
+    constexpr auto kReplace = Json::error_handler_t::replace;
+    if (!holdsWholeReal(j)) return j.dump(-1, ' ', false, kReplace);
+    Json copy = j;
+    normalise(copy);
+    return copy.dump(-1, ' ', false, kReplace);
 }
 
 const Json* find(const Json& j, std::string_view key) {
@@ -48,7 +54,9 @@ const Json* find(const Json& j, std::string_view key) {
 }
 
 namespace {
-void wrongKind(std::string_view key) { WARNING("json value of wrong kind for key: " + std::string(key)); }
+void wrongKind(std::string_view key) {
+    WARNING("json value of wrong kind for key: " + std::string(key));
+}
 }  // namespace
 
 int64_t getInt(const Json& j, std::string_view key, int64_t fallback) {
