@@ -315,9 +315,11 @@ class Game {
                 auto candy = logic.logicCandy._getCandy(r, c);
                 const bool has = candy && candy->isValid();
                 if (playable && !has) {
+                    // Candies do not fall past a hole, a stone or a roped candy; a cell below one may be
+                    // one that no fall reaches.
                     for (int64_t above = 1; above < r; ++above)
                         if (!logic.logicBoard.isGridValid(above, c) ||
-                            logic.logicBarr.isHadBarrier(above, c, gc::BarrierType::STONE))
+                            logic.logicBarr.isDropInvalid(above, c))
                             doubtful = true;
                     return "a playable cell holds no candy" + at;
                 }
