@@ -7,13 +7,14 @@ namespace zarvoroot {
 namespace gc = GameConstants;
 
 void LogicBarr::init(int64_t rowCount, int64_t columnCount) {
-    barrList_.clear();
+    clearAll();
     maxRow_ = rowCount;
     maxCol_ = columnCount;
 }
 
 void LogicBarr::clearAll() {
     barrList_.clear();
+    index_.clear();
 }
 
 void LogicBarr::clear(int64_t row, int64_t column) {
@@ -21,6 +22,7 @@ void LogicBarr::clear(int64_t row, int64_t column) {
     if (r == barrList_.end()) return;
     r->second.erase(column);
     if (r->second.empty()) barrList_.erase(r);
+    index_.set(row, column, nullptr);
 }
 
 void LogicBarr::setBarrByJsonList(const std::vector<LevelCell>& cells) {
@@ -30,7 +32,10 @@ void LogicBarr::setBarrByJsonList(const std::vector<LevelCell>& cells) {
 
 void LogicBarr::addBarrier(int64_t row, int64_t column, int64_t type) {
     auto& record = barrList_[row][column];
-    if (!record) record = std::make_shared<BeanGridBarrierInfo>(row, column);
+    if (!record) {
+        record = std::make_shared<BeanGridBarrierInfo>(row, column);
+        index_.set(row, column, record.get());
+    }
     record->addBarrier(type);
 }
 
@@ -58,6 +63,7 @@ void LogicBarr::setBarr(int64_t row, int64_t column, const BeanGridBarrierInfoPt
             layer->column = column;
         }
     barrList_[row][column] = record;
+    index_.set(row, column, record.get());
 }
 
 bool LogicBarr::hadBarr() const {
@@ -68,7 +74,7 @@ bool LogicBarr::hadBarr() const {
 
 bool LogicBarr::isDropInvalid(int64_t row, int64_t column) const {
     if (!onBoard(row, column)) return true;
-    auto record = stored(row, column);
+    const BeanGridBarrierInfo* record = stored(row, column);
     if (!record) return false;
     debug_log("isDropInvalid row = %d; column = %d", row, column);
     return record->hasBarr(gc::BarrierType::STONE) || record->hasBarr(gc::BarrierType::ROPE);
@@ -76,7 +82,7 @@ bool LogicBarr::isDropInvalid(int64_t row, int64_t column) const {
 
 bool LogicBarr::isHadBarrier(int64_t row, int64_t column, int64_t type) const {
     if (maxRow_ <= 0 || maxCol_ <= 0 || !onBoard(row, column)) return false;
-    auto record = stored(row, column);
+    const BeanGridBarrierInfo* record = stored(row, column);
     return record && record->hasBarr(type);
 }
 
@@ -91,11 +97,12 @@ bool LogicBarr::isAllNoBarr(const PosListPtr& positions) const {
     return true;
 }
 
-BeanGridBarrierInfoPtr LogicBarr::stored(int64_t row, int64_t column) const {
+BeanGridBarrierInfo* LogicBarr::stored(int64_t row, int64_t column) const {
+    if (index_.covers(row, column)) return index_.at(row, column);
     auto r = barrList_.find(row);
     if (r == barrList_.end()) return nullptr;
     auto c = r->second.find(column);
-    return c == r->second.end() ? nullptr : c->second;
+    return c == r->second.end() ? nullptr : c->second.get();
 }
 
 bool LogicBarr::onBoard(int64_t row, int64_t column) const {

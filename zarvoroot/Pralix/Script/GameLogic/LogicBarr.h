@@ -7,6 +7,7 @@
 #include "zarvoroot/Pralix/Script/Bean/BeanGridBarrierInfo.h"
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
 #include "zarvoroot/Pralix/Script/Bean/GameInfo.h"
+#include "zarvoroot/Pralix/Script/GameLogic/CellIndex.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBox.h"
 
 namespace zarvoroot {
@@ -39,12 +40,13 @@ class LogicBarr : public LogicBoxBarriers {
     bool isAllNoBarr(const PosListPtr& positions) const override;
 
   private:
-    BeanGridBarrierInfoPtr stored(int64_t row, int64_t column) const;
+    BeanGridBarrierInfo* stored(int64_t row, int64_t column) const;
     bool onBoard(int64_t row, int64_t column) const;
 
     int64_t maxRow_ = 0;
     int64_t maxCol_ = 0;
     BeanGrid<BeanGridBarrierInfo> barrList_;
+    CellIndex<BeanGridBarrierInfo*> index_;
 };
 
 }  // namespace zarvoroot

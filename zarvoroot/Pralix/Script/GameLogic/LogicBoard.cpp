@@ -11,18 +11,21 @@ namespace gc = GameConstants;
 void LogicBoard::init(int64_t rowCount, int64_t columnCount) {
     maxRow_ = rowCount;
     maxCol_ = columnCount;
-    boardList_.clear();
+    clear();
 }
 
 void LogicBoard::initBoard(int64_t rowCount, int64_t columnCount, std::optional<int64_t> defaultType) {
-    boardList_.clear();
+    clear();
     if (!defaultType) return;
     // No board is larger than kMaxBoardSide; larger counts are cut so that a bad size cannot exhaust memory.
     int64_t rows = std::min(rowCount, kMaxBoardSide);
     int64_t columns = std::min(columnCount, kMaxBoardSide);
     for (int64_t r = 1; r <= rows; ++r)
-        for (int64_t c = 1; c <= columns; ++c)
-            boardList_[r][c] = std::make_shared<BeanSubBoard>(*defaultType, r, c);
+        for (int64_t c = 1; c <= columns; ++c) {
+            auto& cell = boardList_[r][c];
+            cell = std::make_shared<BeanSubBoard>(*defaultType, r, c);
+            index_.set(r, c, cell.get());
+        }
 }
 
 void LogicBoard::setBoardByJsonList(const std::vector<LevelCell>& cells) {
@@ -50,29 +53,31 @@ BeanSubBoardPtr LogicBoard::getInitSubBoard(int64_t type, int64_t row, int64_t c
 
 int64_t LogicBoard::getSubBoardType(int64_t row, int64_t column) const {
     if (!onBoard(row, column)) return gc::gridtype::NONE;
-    auto cell = stored(row, column);
+    const BeanSubBoard* cell = stored(row, column);
     return cell ? cell->type : int64_t{gc::gridtype::NONE};
 }
 
 bool LogicBoard::isGridValid(int64_t row, int64_t column) const {
     if (!onBoard(row, column)) return false;
-    auto cell = stored(row, column);
+    const BeanSubBoard* cell = stored(row, column);
     return cell && cell->isValid();
 }
 
 void LogicBoard::clear() {
     boardList_.clear();
+    index_.clear();
 }
 
 bool LogicBoard::onBoard(int64_t row, int64_t column) const {
     return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
 }
 
-BeanSubBoardPtr LogicBoard::stored(int64_t row, int64_t column) const {
+BeanSubBoard* LogicBoard::stored(int64_t row, int64_t column) const {
+    if (index_.covers(row, column)) return index_.at(row, column);
     auto r = boardList_.find(row);
     if (r == boardList_.end()) return nullptr;
     auto c = r->second.find(column);
-    return c == r->second.end() ? nullptr : c->second;
+    return c == r->second.end() ? nullptr : c->second.get();
 }
 
 }  // namespace zarvoroot

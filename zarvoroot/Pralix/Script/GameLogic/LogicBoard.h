@@ -7,6 +7,7 @@
 #include "zarvoroot/Pralix/Script/Bean/BeanGrid.h"
 #include "zarvoroot/Pralix/Script/Bean/BeanSubBoard.h"
 #include "zarvoroot/Pralix/Script/Bean/GameInfo.h"
+#include "zarvoroot/Pralix/Script/GameLogic/CellIndex.h"
 
 namespace zarvoroot {
 
@@ -40,11 +41,12 @@ class LogicBoard {
 
   private:
     bool onBoard(int64_t row, int64_t column) const;
-    BeanSubBoardPtr stored(int64_t row, int64_t column) const;
+    BeanSubBoard* stored(int64_t row, int64_t column) const;
 
     int64_t maxRow_ = 0;
     int64_t maxCol_ = 0;
     BeanGrid<BeanSubBoard> boardList_;
+    CellIndex<BeanSubBoard*> index_;
 };
 
 }  // namespace zarvoroot

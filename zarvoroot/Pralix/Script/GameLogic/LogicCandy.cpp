@@ -26,14 +26,17 @@ void LogicCandy::setCandyByType(int64_t type, int64_t subtype, int64_t row, int6
         candy->setType(type, subtype);
         return;
     }
-    candyList_[row][column] = std::make_shared<BeanCandyInfo>(type, subtype, row, column);
+    auto& stored = candyList_[row][column];
+    stored = std::make_shared<BeanCandyInfo>(type, subtype, row, column);
+    index_.set(row, column, stored);
     placed_ = true;
 }
 
 void LogicCandy::setCandy(int64_t row, int64_t column, BeanCandyInfoPtr candy) {
     if (!candy || !onBoard(row, column)) return;
-    auto current = _getCandy(row, column);
+    const BeanCandyInfo* current = storedCandy(row, column);
     if (current && current->bombInfo) candy->bombInfo = current->bombInfo;
+    index_.set(row, column, candy);
     candyList_[row][column] = std::move(candy);
     placed_ = true;
 }
@@ -48,6 +51,7 @@ BeanCandyInfoPtr LogicCandy::getCandy(int64_t row, int64_t column) const {
 
 BeanCandyInfoPtr LogicCandy::_getCandy(int64_t row, int64_t column) const {
     if (!onBoard(row, column)) return nullptr;
+    if (index_.covers(row, column)) return index_.at(row, column);
     auto r = candyList_.find(row);
     if (r == candyList_.end()) return nullptr;
     auto c = r->second.find(column);
@@ -55,6 +59,7 @@ BeanCandyInfoPtr LogicCandy::_getCandy(int64_t row, int64_t column) const {
 }
 
 const BeanCandyInfo* LogicCandy::storedCandy(int64_t row, int64_t column) const {
+    if (index_.covers(row, column)) return index_.at(row, column).get();
     auto r = candyList_.find(row);
     if (r == candyList_.end()) return nullptr;
     auto c = r->second.find(column);
@@ -111,7 +116,7 @@ void LogicCandy::clearCandyByJsonList(const std::vector<LevelCandy>& candies) {
 }
 
 bool LogicCandy::hasCandy(int64_t row, int64_t column) const {
-    return _getCandy(row, column) != nullptr;
+    return onBoard(row, column) && storedCandy(row, column) != nullptr;
 }
 
 bool LogicCandy::hasRowCandy(int64_t row) const {
@@ -144,10 +149,12 @@ void LogicCandy::changeCandyType(int64_t row, int64_t column, int64_t type, int6
 void LogicCandy::clearCandy(int64_t row, int64_t column) {
     auto r = candyList_.find(row);
     if (r != candyList_.end()) r->second.erase(column);
+    index_.set(row, column, nullptr);
 }
 
 void LogicCandy::clearAll() {
     candyList_.clear();
+    index_.clear();
     placed_ = false;
 }
 

@@ -11,6 +11,7 @@
 #include "zarvoroot/Pralix/Script/Bean/BeanGrid.h"
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
 #include "zarvoroot/Pralix/Script/Bean/GameInfo.h"
+#include "zarvoroot/Pralix/Script/GameLogic/CellIndex.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCombo.h"
 
 namespace zarvoroot {
@@ -78,6 +79,7 @@ class LogicCandy : public LogicComboCandies {
     int64_t maxRow_ = 0;
     int64_t maxCol_ = 0;
     std::map<int64_t, CandySlice> candyList_;
+    CellIndex<BeanCandyInfoPtr> index_;
     // Whether a candy was placed since the store was last emptied.
     bool placed_ = false;
 };

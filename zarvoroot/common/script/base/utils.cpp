@@ -128,6 +128,10 @@ std::optional<std::string> formatChecked(std::string_view fmt, const std::vector
     return out;
 }
 
+bool debugLogOn() {
+    return baseConstants().is_debug;
+}
+
 void debug_log_args(std::string_view fmt, const std::vector<FormatArg>& args) {
     if (!baseConstants().is_debug) return;
     if (auto text = formatChecked(fmt, args))

@@ -37,6 +37,8 @@ FormatArg toFormatArg(const T& v) {
 // nothing when the format does not fit the arguments.
 std::optional<std::string> formatChecked(std::string_view fmt, const std::vector<FormatArg>& args);
 
+// Whether the debug flag is on, so that debug output is formatted at all.
+bool debugLogOn();
 void debug_log_args(std::string_view fmt, const std::vector<FormatArg>& args);
 void debug_log_tag_args(std::string_view tag, std::string_view fmt, const std::vector<FormatArg>& args);
 
@@ -44,11 +46,11 @@ void debug_log_tag_args(std::string_view tag, std::string_view fmt, const std::v
 // does not fit its arguments writes "some error when print format string" to standard output.
 template <class... A>
 void debug_log(std::string_view fmt, const A&... args) {
-    debug_log_args(fmt, {toFormatArg(args)...});
+    if (debugLogOn()) debug_log_args(fmt, {toFormatArg(args)...});
 }
 template <class... A>
 void debug_log_tag(std::string_view tag, std::string_view fmt, const A&... args) {
-    debug_log_tag_args(tag, fmt, {toFormatArg(args)...});
+    if (debugLogOn()) debug_log_tag_args(tag, fmt, {toFormatArg(args)...});
 }
 
 // The multiply-by-31 hash of the text's UTF-8 bytes, in the signed 32-bit range.
