@@ -37,6 +37,10 @@ class LogicCandy : public LogicComboCandies {
     // The stored record in place, wherever it was placed (a board made smaller keeps it); valid until
     // the cell's record is replaced or removed.
     const BeanCandyInfo* storedCandy(int64_t row, int64_t column) const;
+    // The stored record in place, on the board only; valid as storedCandy's.
+    const BeanCandyInfo* boardCandy(int64_t row, int64_t column) const {
+        return onBoard(row, column) ? storedCandy(row, column) : nullptr;
+    }
     // A new candy without bomb; nothing off the board.
     BeanCandyInfoPtr createCandyObj(int64_t type, int64_t subtype, int64_t row, int64_t column) const;
     int64_t getCount() const;

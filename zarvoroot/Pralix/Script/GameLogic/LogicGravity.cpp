@@ -31,6 +31,14 @@ BeanCandyMoveInfoPtr LogicGravity::recordAt(const CandyMoveMap* moves, int64_t r
     return c == r->second.end() ? nullptr : c->second;
 }
 
+const BeanCandyMoveInfo* LogicGravity::recordIn(const CandyMoveMap* moves, int64_t row, int64_t column) {
+    if (!moves) return nullptr;
+    auto r = moves->find(row);
+    if (r == moves->end()) return nullptr;
+    auto c = r->second.find(column);
+    return c == r->second.end() ? nullptr : c->second.get();
+}
+
 bool LogicGravity::isStoneOrRope(int64_t row, int64_t column) const {
     return c_.logicBarr.isHadBarrier(row, column, gc::BarrierType::STONE) ||
            c_.logicBarr.isHadBarrier(row, column, gc::BarrierType::ROPE);
@@ -60,8 +68,8 @@ void LogicGravity::startCandyDrop() {
                   std::to_string(kMaxDropIterations) + " steps");
             break;
         }
-        DropSurvey survey = getCurrentGameInfo();
-        DropEvent next = getMinTotalDropStep(moves.get(), totalStep, survey);
+        getCurrentGameInfo(survey_);
+        DropEvent next = getMinTotalDropStep(moves.get(), totalStep, survey_);
         if (next.step > totalStep) {
             totalStep = next.step;
             moves = dropCandyStep(moves, totalStep);
@@ -89,10 +97,22 @@ void LogicGravity::startCandyDrop() {
 
 DropSurvey LogicGravity::getCurrentGameInfo() const {
     DropSurvey survey;
+    getCurrentGameInfo(survey);
+    return survey;
+}
+
+void LogicGravity::getCurrentGameInfo(DropSurvey& survey) const {
+    // Columns of another board's survey go; the lists of the others are emptied and keep their room.
+    for (ColumnRows* rows : {&survey.empty, &survey.candy, &survey.blocked})
+        std::erase_if(*rows,
+                      [this](const auto& entry) { return entry.first < 1 || entry.first > c_.column; });
     for (int64_t c = 1; c <= c_.column; ++c) {
         auto& empty = survey.empty[c];
         auto& candy = survey.candy[c];
         auto& blocked = survey.blocked[c];
+        empty.clear();
+        candy.clear();
+        blocked.clear();
         for (int64_t r = 1; r <= c_.row; ++r) {
             if (isStoneOrRope(r, c)) {
                 blocked.push_back(r);
@@ -105,7 +125,6 @@ DropSurvey LogicGravity::getCurrentGameInfo() const {
                 empty.push_back(r);
         }
     }
-    return survey;
 }
 
 DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double totalStep,
@@ -115,12 +134,12 @@ DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double to
     for (const auto& [c, rows] : survey.candy) {
         for (int64_t r : rows) {
             // A record of no real candy never moves; planning its fall would plan forever.
-            auto candy = c_.logicCandy._getCandy(r, c);
+            const BeanCandyInfo* candy = c_.logicCandy.boardCandy(r, c);
             if (!candy || !candy->isValid()) continue;
             double stop = getStopStepByPos(r, c, moves);
             if (!(stop > 0)) continue;
             goesOn = true;
-            auto record = recordAt(moves, r, c);
+            const BeanCandyMoveInfo* record = recordIn(moves, r, c);
             double at = stop + (record ? record->step : 0);
             if (next == totalStep || at < next) next = at;
         }
@@ -130,7 +149,7 @@ DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double to
         int64_t top = rows.front();
         bool open = true;
         for (int64_t r = 1; r < top && open; ++r) {
-            auto candy = c_.logicCandy._getCandy(r, c);
+            const BeanCandyInfo* candy = c_.logicCandy.boardCandy(r, c);
             // A record of no real candy on a playable cell above never falls and keeps the column's
             // spawn cell taken: nothing can refill this column.
             if ((candy && (candy->isValid() || isPlayable(r, c))) || isStoneOrRope(r, c) || isSolidNone(r, c))
@@ -176,7 +195,7 @@ double LogicGravity::getStopStepByPos(int64_t row, int64_t column, const CandyMo
 }
 
 bool LogicGravity::isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* moves) const {
-    auto record = recordAt(moves, row, column);
+    const BeanCandyMoveInfo* record = recordIn(moves, row, column);
     for (int64_t side : {column - 1, column + 1}) {
         if (side < 1 || side > c_.column) continue;
         if (isPlayable(row, side)) {
@@ -196,13 +215,15 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
     for (int64_t c = 1; c <= c_.column; ++c) {
         for (int64_t r = c_.row; r >= 1; --r) {
             if (c_.logicBarr.isHadBarrier(r, c, gc::BarrierType::ROPE)) continue;
-            auto record = recordAt(moves.get(), r, c);
-            double budget = *step - (record ? record->step : 0);
+            const BeanCandyMoveInfo* planned = recordIn(moves.get(), r, c);
+            double budget = *step - (planned ? planned->step : 0);
             if (!(budget > 0)) continue;
-            BoardPosPtr target = signalCandyDropStep(r, c, budget, moves.get());
-            if (!target || (target->row == r && target->column == c)) continue;
+            const Cell reached = dropTarget(r, c, budget, moves.get());
+            if (reached.row == r && reached.column == c) continue;
             auto candy = c_.logicCandy._getCandy(r, c);
             if (!candy) continue;
+            auto record = recordAt(moves.get(), r, c);
+            auto target = makePos(reached.row, reached.column);
             if (record) {
                 record->addTraceList(makePos(r, c), target);
                 (*moves)[r].erase(c);
@@ -218,19 +239,20 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
     }
 
     // The spawn cell of a column is its first playable cell from the top, unless a hole lies above it.
-    std::map<int64_t, int64_t> spawnRow;
+    // Columns without a spawn cell keep 0.
+    std::vector<int64_t>& spawnRow = spawnRows_;
+    spawnRow.assign(static_cast<size_t>(std::max<int64_t>(c_.column, 0) + 1), 0);
     for (int64_t c = 1; c <= c_.column; ++c)
         for (int64_t r = 1; r <= c_.row; ++r) {
             if (isSolidNone(r, c)) break;
             if (isPlayable(r, c)) {
-                spawnRow[c] = r;
+                spawnRow[static_cast<size_t>(c)] = r;
                 break;
             }
         }
     for (int64_t r = 1; r <= c_.row; ++r)
         for (int64_t c = 1; c <= c_.column; ++c) {
-            auto spawn = spawnRow.find(c);
-            if (spawn == spawnRow.end() || spawn->second != r || !canAddCandy(r, c)) continue;
+            if (spawnRow[static_cast<size_t>(c)] != r || !canAddCandy(r, c)) continue;
             int64_t& created = c_.newCreateCandyInfos[c];
             auto candy = createNewCandy(r, c);
             if (!candy) continue;
@@ -245,9 +267,15 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
 
 BoardPosPtr LogicGravity::signalCandyDropStep(int64_t row, int64_t column, double budget,
                                               const CandyMoveMap* moves) const {
-    auto same = makePos(row, column);
+    const Cell target = dropTarget(row, column, budget, moves);
+    return makePos(target.row, target.column);
+}
+
+LogicGravity::Cell LogicGravity::dropTarget(int64_t row, int64_t column, double budget,
+                                            const CandyMoveMap* moves) const {
+    const Cell same{row, column};
     if (row < 1 || row > c_.row || column < 1 || column > c_.column) return same;
-    auto candy = c_.logicCandy._getCandy(row, column);
+    const BeanCandyInfo* candy = c_.logicCandy.boardCandy(row, column);
     if (!candy || !candy->isValid()) return same;
 
     int64_t reached = row;
@@ -265,15 +293,15 @@ BoardPosPtr LogicGravity::signalCandyDropStep(int64_t row, int64_t column, doubl
     const double end = static_cast<double>(row) + budget;
     if (!sameNumberText(reachedAt, end) && !sameNumberText(reachedAt, end - kSideStep) &&
         sameNumberText(budget - std::floor(budget), kSideStep)) {
-        auto record = recordAt(moves, row, column);
+        const BeanCandyMoveInfo* record = recordIn(moves, row, column);
         bool slid = record && record->isHadSlant();
         for (int64_t side : {column - 1, column + 1}) {
             bool offBoard = side < 1 || side > c_.column;
             bool allows = offBoard || isStoneOrRope(reached, side) || slid || isSolidNone(reached, side);
-            if (allows && canAddCandy(reached + 1, side)) return makePos(reached + 1, side);
+            if (allows && canAddCandy(reached + 1, side)) return {reached + 1, side};
         }
     }
-    return reached == row ? same : makePos(reached, column);
+    return {reached, column};
 }
 
 int64_t LogicGravity::drawRefillColour() {

@@ -46,6 +46,8 @@ class LogicGravity {
     void startCandyDrop();
 
     DropSurvey getCurrentGameInfo() const;
+    // The same into a survey kept between calls, so that its lists keep their room.
+    void getCurrentGameInfo(DropSurvey& survey) const;
     DropEvent getMinTotalDropStep(const CandyMoveMap* moves, double totalStep,
                                   const DropSurvey& survey) const;
     // How far the candy at the cell can travel before its next event: 0, whole rows, or whole rows plus
@@ -69,13 +71,24 @@ class LogicGravity {
     void delEmptyPos(const BoardPosPtr& pos);
 
   private:
+    struct Cell {
+        int64_t row;
+        int64_t column;
+    };
     static BeanCandyMoveInfoPtr recordAt(const CandyMoveMap* moves, int64_t row, int64_t column);
+    // The record itself, for reading; nothing as for recordAt.
+    static const BeanCandyMoveInfo* recordIn(const CandyMoveMap* moves, int64_t row, int64_t column);
+    // signalCandyDropStep's cell.
+    Cell dropTarget(int64_t row, int64_t column, double budget, const CandyMoveMap* moves) const;
     bool isStoneOrRope(int64_t row, int64_t column) const;
     bool isSolidNone(int64_t row, int64_t column) const;
     bool isPlayable(int64_t row, int64_t column) const;
     int64_t drawRefillColour();
 
     LogicController& c_;
+    // Scratch of startCandyDrop and dropCandyStep, kept for its room.
+    DropSurvey survey_;
+    std::vector<int64_t> spawnRows_;
 };
 
 }  // namespace zarvoroot
