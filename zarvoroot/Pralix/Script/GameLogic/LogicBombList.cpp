@@ -137,13 +137,36 @@ BeanBombInfoPtr addBeginBombByCandy(const BombListPtr& list, const BeanCandyInfo
     }
 }
 
+namespace {
+// The number of candies without a pending bomb that checkListBomb's run visit counts from first to last.
+int64_t runLength(const CandySlice& slice, int64_t first, int64_t last) {
+    if (first < 1) return 0;
+    int64_t count = 0;
+    int64_t colour = 0;
+    for (auto it = slice.lower_bound(first); it != slice.end() && it->first <= last; ++it) {
+        const BeanCandyInfoPtr& candy = it->second;
+        if (!candy || candy->bombInfo) continue;
+        if (count == 0) {
+            if (it->first != first) break;
+            colour = candy->type;
+        } else if (candy->type != colour) {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+}  // namespace
+
 BombListPtr checkListBomb(const CandySlice* slice, std::optional<int64_t> start,
                           std::optional<int64_t> length, bool runFlag, std::optional<int64_t> colourType) {
     if (!slice || slice->empty() || !start || !length) return nullptr;
-    auto list = std::make_shared<BombList>();
     int64_t first = *start;
     int64_t last = *length > std::numeric_limits<int64_t>::max() - first ? std::numeric_limits<int64_t>::max()
                                                                          : first + *length;
+    // Most visits find no run: count it first, so that only a run builds its records.
+    if (runFlag && runLength(*slice, first, last) - 1 != *length) return nullptr;
+    auto list = std::make_shared<BombList>();
     int64_t count = 0;
     std::optional<int64_t> colour;
     bool colourFixed = false;
