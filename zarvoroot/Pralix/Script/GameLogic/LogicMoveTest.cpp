@@ -16,18 +16,27 @@ void LogicMoveTest::read(const LogicController& controller) {
     rows_ = std::max<int64_t>(controller.row, 0);
     columns_ = std::max<int64_t>(controller.column, 0);
     cells_.assign(static_cast<size_t>((rows_ + 3) * (columns_ + 3)), Cell{});
+    colours_.assign(static_cast<size_t>((rows_ + 5) * (columns_ + 5)), Colour{});
     for (int64_t r = 0; r <= rows_ + 2; ++r)
         for (int64_t c = 0; c <= columns_ + 2; ++c) {
             Cell& here = cells_[static_cast<size_t>(r * (columns_ + 3) + c)];
             here.roped = controller.logicBarr.isHadBarrier(r, c, gc::BarrierType::ROPE);
             if (r >= 1 && c >= 1) here.candy = controller.logicCandy.storedCandy(r, c);
+            setColour(r, c, here.candy);
         }
+}
+
+void LogicMoveTest::setColour(int64_t row, int64_t column, const BeanCandyInfo* candy) {
+    Colour& here = colours_[static_cast<size_t>((row + 2) * (columns_ + 5) + column + 2)];
+    here.counts = candy && !candy->bombInfo;
+    here.type = here.counts ? candy->type : 0;
 }
 
 void LogicMoveTest::reread(int64_t row, int64_t column) {
     if (!controller_ || row < 1 || column < 1 || row > rows_ + 2 || column > columns_ + 2) return;
-    cells_[static_cast<size_t>(row * (columns_ + 3) + column)].candy =
-        controller_->logicCandy.storedCandy(row, column);
+    const BeanCandyInfo* candy = controller_->logicCandy.storedCandy(row, column);
+    cells_[static_cast<size_t>(row * (columns_ + 3) + column)].candy = candy;
+    setColour(row, column, candy);
 }
 
 const LogicMoveTest::Cell* LogicMoveTest::cell(int64_t row, int64_t column) const {
@@ -42,17 +51,14 @@ bool LogicMoveTest::isRoped(int64_t row, int64_t column) const {
 
 bool LogicMoveTest::runsThrough(int64_t row, int64_t column, int64_t type, int64_t dRow, int64_t dColumn,
                                 int64_t row1, int64_t column1, int64_t row2, int64_t column2) const {
-    const BeanCandyInfo* first = cell(row1, column1)->candy;
-    const BeanCandyInfo* second = cell(row2, column2)->candy;
+    // The cell lies on the board, so every cell looked at lies within the colours read.
+    const Colour& first = colour(row1, column1);
+    const Colour& second = colour(row2, column2);
     auto sameColour = [&](int64_t r, int64_t c) {
-        const BeanCandyInfo* candy = nullptr;
-        if (r == row1 && c == column1)
-            candy = second;
-        else if (r == row2 && c == column2)
-            candy = first;
-        else if (const Cell* other = cell(r, c))
-            candy = other->candy;
-        return candy && !candy->bombInfo && candy->type == type;
+        const Colour& here = (r == row1 && c == column1)   ? second
+                             : (r == row2 && c == column2) ? first
+                                                           : colour(r, c);
+        return here.counts && here.type == type;
     };
     int64_t alike = 0;
     for (int64_t side : {-1, 1})

@@ -28,8 +28,18 @@ class LogicMoveTest {
         const BeanCandyInfo* candy = nullptr;
         bool roped = false;
     };
+    // The colour a cell's candy lends to a line: none for an empty cell or a candy with a pending bomb.
+    struct Colour {
+        int64_t type = 0;
+        bool counts = false;
+    };
     // Nothing outside the area read.
     const Cell* cell(int64_t row, int64_t column) const;
+    // Rows and columns -2 to size + 2; the cells outside those read have no colour.
+    const Colour& colour(int64_t row, int64_t column) const {
+        return colours_[static_cast<size_t>((row + 2) * (columns_ + 5) + column + 2)];
+    }
+    void setColour(int64_t row, int64_t column, const BeanCandyInfo* candy);
     // Whether a line of three of the colour runs through the cell along the direction, the two swapped
     // cells holding each other's candy.
     bool runsThrough(int64_t row, int64_t column, int64_t type, int64_t dRow, int64_t dColumn, int64_t row1,
@@ -40,6 +50,7 @@ class LogicMoveTest {
     int64_t columns_ = 0;
     // Rows and columns 0 to size + 2, row by row.
     std::vector<Cell> cells_;
+    std::vector<Colour> colours_;
 };
 
 }  // namespace zarvoroot
