@@ -25,6 +25,13 @@ struct BeanGridBarrierInfo {
     int64_t getBarrCount() const;
     // The first layer of that type, or nothing.
     BeanBarrierInfoPtr hasBarr(int64_t type) const;
+    // Whether a layer of that type is there, without handing it out.
+    bool hasLayer(int64_t type) const {
+        if (barrList)
+            for (const auto& layer : *barrList)
+                if (layer && layer->type == type) return true;
+        return false;
+    }
     void setBarrierList(BeanBarrierListPtr list) { barrList = std::move(list); }
     // The stored layer that a blast on this cell hits: the first stone, else rope, else double ice,
     // else single ice; nothing otherwise.

@@ -80,12 +80,6 @@ bool LogicBarr::isDropInvalid(int64_t row, int64_t column) const {
     return record->hasBarr(gc::BarrierType::STONE) || record->hasBarr(gc::BarrierType::ROPE);
 }
 
-bool LogicBarr::isHadBarrier(int64_t row, int64_t column, int64_t type) const {
-    if (maxRow_ <= 0 || maxCol_ <= 0 || !onBoard(row, column)) return false;
-    const BeanGridBarrierInfo* record = stored(row, column);
-    return record && record->hasBarr(type);
-}
-
 bool LogicBarr::isExistBarr(int64_t row, int64_t column) const {
     return stored(row, column) != nullptr;
 }
@@ -97,16 +91,11 @@ bool LogicBarr::isAllNoBarr(const PosListPtr& positions) const {
     return true;
 }
 
-BeanGridBarrierInfo* LogicBarr::stored(int64_t row, int64_t column) const {
-    if (index_.covers(row, column)) return index_.at(row, column);
+BeanGridBarrierInfo* LogicBarr::storedOutside(int64_t row, int64_t column) const {
     auto r = barrList_.find(row);
     if (r == barrList_.end()) return nullptr;
     auto c = r->second.find(column);
     return c == r->second.end() ? nullptr : c->second.get();
-}
-
-bool LogicBarr::onBoard(int64_t row, int64_t column) const {
-    return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
 }
 
 }  // namespace zarvoroot

@@ -34,14 +34,23 @@ class LogicBarr : public LogicBoxBarriers {
     // True when no candy may fall into or be placed on the cell: off the board, stone or rope.
     bool isDropInvalid(int64_t row, int64_t column) const;
     // True when the cell lies on the board and carries a layer of that type.
-    bool isHadBarrier(int64_t row, int64_t column, int64_t type) const;
+    bool isHadBarrier(int64_t row, int64_t column, int64_t type) const {
+        if (maxRow_ <= 0 || maxCol_ <= 0 || !onBoard(row, column)) return false;
+        const BeanGridBarrierInfo* record = stored(row, column);
+        return record && record->hasLayer(type);
+    }
     bool isExistBarr(int64_t row, int64_t column) const;
     // True when the list is not empty and none of its cells holds a record.
     bool isAllNoBarr(const PosListPtr& positions) const override;
 
   private:
-    BeanGridBarrierInfo* stored(int64_t row, int64_t column) const;
-    bool onBoard(int64_t row, int64_t column) const;
+    BeanGridBarrierInfo* stored(int64_t row, int64_t column) const {
+        return index_.covers(row, column) ? index_.at(row, column) : storedOutside(row, column);
+    }
+    BeanGridBarrierInfo* storedOutside(int64_t row, int64_t column) const;
+    bool onBoard(int64_t row, int64_t column) const {
+        return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
+    }
 
     int64_t maxRow_ = 0;
     int64_t maxCol_ = 0;

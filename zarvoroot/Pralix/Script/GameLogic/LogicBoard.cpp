@@ -6,7 +6,6 @@
 
 namespace zarvoroot {
 
-namespace gc = GameConstants;
 
 void LogicBoard::init(int64_t rowCount, int64_t columnCount) {
     maxRow_ = rowCount;
@@ -51,29 +50,12 @@ BeanSubBoardPtr LogicBoard::getInitSubBoard(int64_t type, int64_t row, int64_t c
     return std::make_shared<BeanSubBoard>(type, row, column);
 }
 
-int64_t LogicBoard::getSubBoardType(int64_t row, int64_t column) const {
-    if (!onBoard(row, column)) return gc::gridtype::NONE;
-    const BeanSubBoard* cell = stored(row, column);
-    return cell ? cell->type : int64_t{gc::gridtype::NONE};
-}
-
-bool LogicBoard::isGridValid(int64_t row, int64_t column) const {
-    if (!onBoard(row, column)) return false;
-    const BeanSubBoard* cell = stored(row, column);
-    return cell && cell->isValid();
-}
-
 void LogicBoard::clear() {
     boardList_.clear();
     index_.clear();
 }
 
-bool LogicBoard::onBoard(int64_t row, int64_t column) const {
-    return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
-}
-
-BeanSubBoard* LogicBoard::stored(int64_t row, int64_t column) const {
-    if (index_.covers(row, column)) return index_.at(row, column);
+BeanSubBoard* LogicBoard::storedOutside(int64_t row, int64_t column) const {
     auto r = boardList_.find(row);
     if (r == boardList_.end()) return nullptr;
     auto c = r->second.find(column);

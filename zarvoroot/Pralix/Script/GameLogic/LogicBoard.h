@@ -30,9 +30,17 @@ class LogicBoard {
     BeanSubBoardPtr getSubBoard(int64_t row, int64_t column) const;
     static BeanSubBoardPtr getInitSubBoard(int64_t type, int64_t row, int64_t column);
     // NONE for a position off the board or without a cell.
-    int64_t getSubBoardType(int64_t row, int64_t column) const;
+    int64_t getSubBoardType(int64_t row, int64_t column) const {
+        if (!onBoard(row, column)) return GameConstants::gridtype::NONE;
+        const BeanSubBoard* cell = stored(row, column);
+        return cell ? cell->type : int64_t{GameConstants::gridtype::NONE};
+    }
     // True when the position lies on the board and holds a playable cell.
-    bool isGridValid(int64_t row, int64_t column) const;
+    bool isGridValid(int64_t row, int64_t column) const {
+        if (!onBoard(row, column)) return false;
+        const BeanSubBoard* cell = stored(row, column);
+        return cell && cell->isValid();
+    }
     // Empties the grid; the size stays.
     void clear();
 
@@ -40,8 +48,13 @@ class LogicBoard {
     int64_t maxCol() const { return maxCol_; }
 
   private:
-    bool onBoard(int64_t row, int64_t column) const;
-    BeanSubBoard* stored(int64_t row, int64_t column) const;
+    bool onBoard(int64_t row, int64_t column) const {
+        return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
+    }
+    BeanSubBoard* stored(int64_t row, int64_t column) const {
+        return index_.covers(row, column) ? index_.at(row, column) : storedOutside(row, column);
+    }
+    BeanSubBoard* storedOutside(int64_t row, int64_t column) const;
 
     int64_t maxRow_ = 0;
     int64_t maxCol_ = 0;

@@ -16,10 +16,6 @@ void LogicCandy::init(int64_t rowCount, int64_t columnCount) {
     maxCol_ = columnCount;
 }
 
-bool LogicCandy::onBoard(int64_t row, int64_t column) const {
-    return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
-}
-
 void LogicCandy::setCandyByType(int64_t type, int64_t subtype, int64_t row, int64_t column) {
     if (!onBoard(row, column)) return;
     if (auto candy = _getCandy(row, column)) {
@@ -49,21 +45,11 @@ BeanCandyInfoPtr LogicCandy::getCandy(int64_t row, int64_t column) const {
     return copy;
 }
 
-BeanCandyInfoPtr LogicCandy::_getCandy(int64_t row, int64_t column) const {
-    if (!onBoard(row, column)) return nullptr;
-    if (index_.covers(row, column)) return index_.at(row, column);
+BeanCandyInfoPtr LogicCandy::storedOutside(int64_t row, int64_t column) const {
     auto r = candyList_.find(row);
     if (r == candyList_.end()) return nullptr;
     auto c = r->second.find(column);
     return c == r->second.end() ? nullptr : c->second;
-}
-
-const BeanCandyInfo* LogicCandy::storedCandy(int64_t row, int64_t column) const {
-    if (index_.covers(row, column)) return index_.at(row, column).get();
-    auto r = candyList_.find(row);
-    if (r == candyList_.end()) return nullptr;
-    auto c = r->second.find(column);
-    return c == r->second.end() ? nullptr : c->second.get();
 }
 
 BeanCandyInfoPtr LogicCandy::createCandyObj(int64_t type, int64_t subtype, int64_t row,
@@ -113,10 +99,6 @@ void LogicCandy::clearCandyByJsonList(const std::vector<LevelCandy>& candies) {
         if (c.row && c.column && c.type == gc::candytype::CANDY_TYPE_UNDEFINE &&
             c.subtype == gc::SpecCandyType::NORMAL)
             clearCandy(*c.row, *c.column);
-}
-
-bool LogicCandy::hasCandy(int64_t row, int64_t column) const {
-    return onBoard(row, column) && storedCandy(row, column) != nullptr;
 }
 
 bool LogicCandy::hasRowCandy(int64_t row) const {

@@ -33,10 +33,15 @@ class LogicCandy : public LogicComboCandies {
     // A copy of the stored candy sharing its pending bomb; nothing for an empty or off-board cell.
     BeanCandyInfoPtr getCandy(int64_t row, int64_t column) const override;
     // The stored record itself, for the rules' own reading.
-    BeanCandyInfoPtr _getCandy(int64_t row, int64_t column) const;
+    BeanCandyInfoPtr _getCandy(int64_t row, int64_t column) const {
+        if (!onBoard(row, column)) return nullptr;
+        return index_.covers(row, column) ? index_.at(row, column) : storedOutside(row, column);
+    }
     // The stored record in place, wherever it was placed (a board made smaller keeps it); valid until
     // the cell's record is replaced or removed.
-    const BeanCandyInfo* storedCandy(int64_t row, int64_t column) const;
+    const BeanCandyInfo* storedCandy(int64_t row, int64_t column) const {
+        return index_.covers(row, column) ? index_.at(row, column).get() : storedOutside(row, column).get();
+    }
     // The stored record in place, on the board only; valid as storedCandy's.
     const BeanCandyInfo* boardCandy(int64_t row, int64_t column) const {
         return onBoard(row, column) ? storedCandy(row, column) : nullptr;
@@ -57,7 +62,9 @@ class LogicCandy : public LogicComboCandies {
     // Empties the cells of the entries of type CANDY_TYPE_UNDEFINE and subtype NORMAL.
     void clearCandyByJsonList(const std::vector<LevelCandy>& candies);
 
-    bool hasCandy(int64_t row, int64_t column) const;
+    bool hasCandy(int64_t row, int64_t column) const {
+        return onBoard(row, column) && storedCandy(row, column) != nullptr;
+    }
     bool hasRowCandy(int64_t row) const;
     // Swaps the candies of two cells, moving each one's pending bomb with it.
     void changeCandyPos(const BoardPosPtr& first, const BoardPosPtr& second);
@@ -78,7 +85,11 @@ class LogicCandy : public LogicComboCandies {
     int64_t maxCol() const { return maxCol_; }
 
   private:
-    bool onBoard(int64_t row, int64_t column) const;
+    bool onBoard(int64_t row, int64_t column) const {
+        return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
+    }
+    // The map's record at a position the flat table does not cover.
+    BeanCandyInfoPtr storedOutside(int64_t row, int64_t column) const;
 
     int64_t maxRow_ = 0;
     int64_t maxCol_ = 0;
