@@ -14,7 +14,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     void write(LogLevel level, std::string_view text);
     void info(std::string_view text) { write(LogLevel::Info, text); }
     void warning(std::string_view text) { write(LogLevel::Warning, text); }
@@ -24,13 +24,14 @@ public:
     // True when some line of that level contains the text.
     bool contains(std::string_view text, LogLevel level) const;
     bool contains(std::string_view text) const;
-    void clear() { lines_.clear(); }
+    // Drops the lines with their storage.
+    void clear() { std::vector<LogLine>().swap(lines_); }
 
     void setEcho(bool echo) { echo_ = echo; }
     // Keep at most this many lines (oldest dropped); 0 keeps all.
     void setCapacity(size_t capacity) { capacity_ = capacity; }
 
-private:
+  private:
     std::vector<LogLine> lines_;
     bool echo_ = false;
     size_t capacity_ = 100000;

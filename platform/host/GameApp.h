@@ -14,7 +14,7 @@ namespace host {
 
 // The `Logic` group every host bridge offers.
 class LogicApi {
-public:
+  public:
     virtual ~LogicApi() = default;
     virtual void InitFinished(const std::string& json) = 0;
     virtual void SurfaceUpdated() = 0;
@@ -24,7 +24,7 @@ public:
 
 // The `Math` group: integer bit operations computed by the host, 32 bits wide.
 class MathApi {
-public:
+  public:
     virtual ~MathApi() = default;
     virtual int64_t cand(int64_t a, int64_t b) = 0;
     virtual int64_t cor(int64_t a, int64_t b) = 0;
@@ -37,16 +37,16 @@ public:
 
 // One call the bundle made on the host, in the runner's output form.
 struct HostCall {
-    std::string call;      // "InitFinished", "SurfaceUpdated", "SendDataWithCode", "DoTaskInApp"
-    int code = 0;          // send code of SendDataWithCode
-    int64_t opid = 0;      // operation id of DoTaskInApp
-    std::string text;      // the JSON or data text
+    std::string call;  // "InitFinished", "SurfaceUpdated", "SendDataWithCode", "DoTaskInApp"
+    int code = 0;      // send code of SendDataWithCode
+    int64_t opid = 0;  // operation id of DoTaskInApp
+    std::string text;  // the JSON or data text
     nlohmann::ordered_json toJson() const;
 };
 
 // The native host stand-in: records every call; a hook lets a test or the runner answer inside the call.
 class GameApp : public LogicApi, public MathApi {
-public:
+  public:
     void InitFinished(const std::string& json) override;
     void SurfaceUpdated() override;
     void SendDataWithCode(int code, const std::string& data) override;
@@ -61,7 +61,8 @@ public:
     std::string ctohex(int64_t a) override;
 
     const std::vector<HostCall>& calls() const { return calls_; }
-    void clear() { calls_.clear(); }
+    // Drops the calls with their storage.
+    void clear() { std::vector<HostCall>().swap(calls_); }
     // Calls of one kind, in order.
     std::vector<HostCall> callsNamed(const std::string& name) const;
     // The tasks sent whose body has this "opType".
@@ -73,7 +74,7 @@ public:
     // The host's native sound class.
     SoundService& sound() { return sound_; }
 
-private:
+  private:
     void record(HostCall c);
     std::vector<HostCall> calls_;
     SoundService sound_;

@@ -116,7 +116,8 @@ class HeadlessScreen : public GameRenderInterface,
     // Every call received so far, oldest first; an observer sees each as it comes.
     const std::vector<Json>& calls() const { return calls_; }
     std::vector<Json> callsNamed(const std::string& name) const;
-    void clearCalls() { calls_.clear(); }
+    // Drops the calls with their storage.
+    void clearCalls() { std::vector<Json>().swap(calls_); }
     // Off, the screen keeps no calls; the observer still sees them.
     void setRecording(bool on) { recording_ = on; }
     bool recording() const { return recording_; }
