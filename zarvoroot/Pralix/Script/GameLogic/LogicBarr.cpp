@@ -77,7 +77,7 @@ bool LogicBarr::isDropInvalid(int64_t row, int64_t column) const {
     const BeanGridBarrierInfo* record = stored(row, column);
     if (!record) return false;
     debug_log("isDropInvalid row = %d; column = %d", row, column);
-    return record->hasBarr(gc::BarrierType::STONE) || record->hasBarr(gc::BarrierType::ROPE);
+    return record->hasLayer(gc::BarrierType::STONE) || record->hasLayer(gc::BarrierType::ROPE);
 }
 
 bool LogicBarr::isExistBarr(int64_t row, int64_t column) const {

@@ -40,20 +40,41 @@ const BeanCandyMoveInfo* LogicGravity::recordIn(const CandyMoveMap* moves, int64
 }
 
 bool LogicGravity::isStoneOrRope(int64_t row, int64_t column) const {
+    if (const CellKind* kind = cellKind(row, column)) return kind->stoneOrRope;
     return c_.logicBarr.isHadBarrier(row, column, gc::BarrierType::STONE) ||
            c_.logicBarr.isHadBarrier(row, column, gc::BarrierType::ROPE);
 }
 
 bool LogicGravity::isSolidNone(int64_t row, int64_t column) const {
+    if (const CellKind* kind = cellKind(row, column)) return kind->solidNone;
     return c_.logicBoard.getSubBoardType(row, column) == gc::gridtype::SOLID_NONE;
 }
 
 bool LogicGravity::isPlayable(int64_t row, int64_t column) const {
+    if (const CellKind* kind = cellKind(row, column)) return kind->playable;
     return c_.logicBoard.isGridValid(row, column);
 }
 
 bool LogicGravity::canAddCandy(int64_t row, int64_t column) const {
-    return !c_.isGridInvalid(row, column) && !c_.logicCandy.hasCandy(row, column);
+    const CellKind* kind = cellKind(row, column);
+    const bool invalid = kind ? kind->gridInvalid : c_.isGridInvalid(row, column);
+    return !invalid && !c_.logicCandy.hasCandy(row, column);
+}
+
+void LogicGravity::takeCellKinds() {
+    kindsTaken_ = false;
+    // The barrier test writes debug output on every call, which a table would leave out.
+    if (debugLogOn()) return;
+    for (int64_t r = 0; r < CellIndex<CellKind>::kSide; ++r)
+        for (int64_t c = 0; c < CellIndex<CellKind>::kSide; ++c) {
+            CellKind kind;
+            kind.stoneOrRope = isStoneOrRope(r, c);
+            kind.solidNone = isSolidNone(r, c);
+            kind.playable = isPlayable(r, c);
+            kind.gridInvalid = c_.isGridInvalid(r, c);
+            kinds_.set(r, c, kind);
+        }
+    kindsTaken_ = true;
 }
 
 void LogicGravity::startCandyDrop() {
@@ -62,6 +83,7 @@ void LogicGravity::startCandyDrop() {
     c_.newCreateCandyInfos.clear();
     double totalStep = 0;
     CandyMoveMapPtr moves;
+    takeCellKinds();
     for (int iteration = 0;; ++iteration) {
         if (iteration == kMaxDropIterations) {
             ERROR("startCandyDrop: the fall does not settle; it stops after " +
@@ -78,6 +100,7 @@ void LogicGravity::startCandyDrop() {
         }
         if (!next.goesOn) break;
     }
+    kindsTaken_ = false;
 
     if (moves) {
         c_.candyMoveInfoList = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>();

@@ -13,6 +13,7 @@
 #include "zarvoroot/Pralix/Script/Bean/BeanCandyInfo.h"
 #include "zarvoroot/Pralix/Script/Bean/BeanCandyMoveInfo.h"
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
+#include "zarvoroot/Pralix/Script/GameLogic/CellIndex.h"
 
 namespace zarvoroot {
 
@@ -86,6 +87,21 @@ class LogicGravity {
     int64_t drawRefillColour();
 
     LogicController& c_;
+    // What a fall asks of a cell's board type and barriers, which no fall changes: taken when a drop is
+    // planned, and read while it is, for the cells the table covers.
+    struct CellKind {
+        bool stoneOrRope = false;
+        bool solidNone = false;
+        bool playable = false;
+        bool gridInvalid = true;
+    };
+    void takeCellKinds();
+    const CellKind* cellKind(int64_t row, int64_t column) const {
+        return kindsTaken_ && CellIndex<CellKind>::covers(row, column) ? &kinds_.at(row, column) : nullptr;
+    }
+    CellIndex<CellKind> kinds_;
+    bool kindsTaken_ = false;
+
     // Scratch of startCandyDrop and dropCandyStep, kept for its room.
     DropSurvey survey_;
     std::vector<int64_t> spawnRows_;
