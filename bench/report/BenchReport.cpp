@@ -98,10 +98,43 @@ const std::set<std::string> kStandardFields = {"name",
                                                "aggregate_name",
                                                "aggregate_unit"};
 
+// The library writes a figure it cannot compute (the spread of repeated runs of a counter that is
+// zero throughout) as a bare NaN or Infinity, which JSON lacks; those become null.
+std::string withoutNonNumbers(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (inString) {
+            out += ch;
+            if (ch == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (ch == '"')
+                inString = false;
+            continue;
+        }
+        if (ch == '"') inString = true;
+        bool replaced = false;
+        for (const char* word : {"-Infinity", "Infinity", "NaN"}) {
+            if (text.compare(i, std::char_traits<char>::length(word), word) == 0) {
+                out += "null";
+                i += std::char_traits<char>::length(word) - 1;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) out += ch;
+    }
+    return out;
+}
+
 std::vector<Run> readRuns(const std::string& path, json& context) {
     std::vector<Run> runs;
     std::ifstream in(path);
-    json doc = json::parse(in, nullptr, false);
+    std::ostringstream text;
+    text << in.rdbuf();
+    json doc = json::parse(withoutNonNumbers(text.str()), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         std::cerr << "bench_report: " << path << " is not a benchmark JSON file\n";
         return runs;
