@@ -1,6 +1,8 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicMoveTest.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
 
@@ -9,6 +11,15 @@ namespace zarvoroot {
 namespace {
 namespace gc = GameConstants;
 namespace st = GameConstants::SpecCandyType;
+
+// Whether a line of three of the colour runs through the cell of the colour table along the line of
+// cells `stride` apart. The table reaches two cells past every board cell.
+inline bool runsThrough(const int64_t* here, int64_t type, ptrdiff_t stride) {
+    int alike = 0;
+    if (here[-stride] == type) alike += here[-2 * stride] == type ? 2 : 1;
+    if (here[stride] == type) alike += here[2 * stride] == type ? 2 : 1;
+    return alike >= 2;
+}
 }  // namespace
 
 void LogicMoveTest::read(const LogicController& controller) {
@@ -16,7 +27,7 @@ void LogicMoveTest::read(const LogicController& controller) {
     rows_ = std::max<int64_t>(controller.row, 0);
     columns_ = std::max<int64_t>(controller.column, 0);
     cells_.assign(static_cast<size_t>((rows_ + 3) * (columns_ + 3)), Cell{});
-    colours_.assign(static_cast<size_t>((rows_ + 5) * (columns_ + 5)), Colour{});
+    colours_.assign(static_cast<size_t>((rows_ + 5) * (columns_ + 5)), kNoColour);
     for (int64_t r = 0; r <= rows_ + 2; ++r)
         for (int64_t c = 0; c <= columns_ + 2; ++c) {
             Cell& here = cells_[static_cast<size_t>(r * (columns_ + 3) + c)];
@@ -27,9 +38,7 @@ void LogicMoveTest::read(const LogicController& controller) {
 }
 
 void LogicMoveTest::setColour(int64_t row, int64_t column, const BeanCandyInfo* candy) {
-    Colour& here = colours_[static_cast<size_t>((row + 2) * (columns_ + 5) + column + 2)];
-    here.counts = candy && !candy->bombInfo;
-    here.type = here.counts ? candy->type : 0;
+    colours_[colourIndex(row, column)] = candy && !candy->bombInfo ? candy->type : kNoColour;
 }
 
 void LogicMoveTest::reread(int64_t row, int64_t column) {
@@ -49,26 +58,7 @@ bool LogicMoveTest::isRoped(int64_t row, int64_t column) const {
     return controller_ && controller_->logicBarr.isHadBarrier(row, column, gc::BarrierType::ROPE);
 }
 
-bool LogicMoveTest::runsThrough(int64_t row, int64_t column, int64_t type, int64_t dRow, int64_t dColumn,
-                                int64_t row1, int64_t column1, int64_t row2, int64_t column2) const {
-    // The cell lies on the board, so every cell looked at lies within the colours read.
-    const Colour& first = colour(row1, column1);
-    const Colour& second = colour(row2, column2);
-    auto sameColour = [&](int64_t r, int64_t c) {
-        const Colour& here = (r == row1 && c == column1)   ? second
-                             : (r == row2 && c == column2) ? first
-                                                           : colour(r, c);
-        return here.counts && here.type == type;
-    };
-    int64_t alike = 0;
-    for (int64_t side : {-1, 1})
-        for (int64_t step = 1;
-             step <= 2 && sameColour(row + side * step * dRow, column + side * step * dColumn); ++step)
-            ++alike;
-    return alike >= 2;
-}
-
-bool LogicMoveTest::couldMove(int64_t row1, int64_t column1, int64_t row2, int64_t column2) const {
+bool LogicMoveTest::couldMove(int64_t row1, int64_t column1, int64_t row2, int64_t column2) {
     auto onBoard = [this](int64_t r, int64_t c) { return r >= 1 && r <= rows_ && c >= 1 && c <= columns_; };
     if (!onBoard(row1, column1) || !onBoard(row2, column2)) return false;
     const Cell& one = *cell(row1, column1);
@@ -83,12 +73,17 @@ bool LogicMoveTest::couldMove(int64_t row1, int64_t column1, int64_t row2, int64
     // The full test swaps the records, and a pending bomb does not simply travel with its candy: it decides.
     if (a->bombInfo || b->bombInfo) return true;
     // Otherwise a line of three of one colour below the collect items through either swapped cell.
-    auto lineAt = [&](int64_t r, int64_t c, int64_t type) {
-        return type < gc::candytype::CANDY_TYPE_7 &&
-               (runsThrough(r, c, type, 0, 1, row1, column1, row2, column2) ||
-                runsThrough(r, c, type, 1, 0, row1, column1, row2, column2));
-    };
-    return lineAt(row1, column1, b->type) || lineAt(row2, column2, a->type);
+    const bool lineA = b->type < gc::candytype::CANDY_TYPE_7;
+    const bool lineB = a->type < gc::candytype::CANDY_TYPE_7;
+    if (!lineA && !lineB) return false;
+    const ptrdiff_t down = static_cast<ptrdiff_t>(columns_ + 5);
+    int64_t& first = colours_[colourIndex(row1, column1)];
+    int64_t& second = colours_[colourIndex(row2, column2)];
+    std::swap(first, second);
+    const bool line = (lineA && (runsThrough(&first, b->type, 1) || runsThrough(&first, b->type, down))) ||
+                      (lineB && (runsThrough(&second, a->type, 1) || runsThrough(&second, a->type, down)));
+    std::swap(first, second);
+    return line;
 }
 
 }  // namespace zarvoroot

@@ -20,37 +20,32 @@ class LogicMoveTest {
     void reread(int64_t row, int64_t column);
 
     bool isRoped(int64_t row, int64_t column) const;
-    // False only when the full move test would refuse the swap of the two cells.
-    bool couldMove(int64_t row1, int64_t column1, int64_t row2, int64_t column2) const;
+    // False only when the full move test would refuse the swap of the two cells. The two cells' colours
+    // are swapped in the table while it looks, and swapped back.
+    bool couldMove(int64_t row1, int64_t column1, int64_t row2, int64_t column2);
 
   private:
     struct Cell {
         const BeanCandyInfo* candy = nullptr;
         bool roped = false;
     };
-    // The colour a cell's candy lends to a line: none for an empty cell or a candy with a pending bomb.
-    struct Colour {
-        int64_t type = 0;
-        bool counts = false;
-    };
+    // The colour of a cell that lends none to a line: an empty cell or a candy with a pending bomb. No
+    // line is looked for in a colour this high.
+    static constexpr int64_t kNoColour = INT64_MAX;
     // Nothing outside the area read.
     const Cell* cell(int64_t row, int64_t column) const;
     // Rows and columns -2 to size + 2; the cells outside those read have no colour.
-    const Colour& colour(int64_t row, int64_t column) const {
-        return colours_[static_cast<size_t>((row + 2) * (columns_ + 5) + column + 2)];
+    size_t colourIndex(int64_t row, int64_t column) const {
+        return static_cast<size_t>((row + 2) * (columns_ + 5) + column + 2);
     }
     void setColour(int64_t row, int64_t column, const BeanCandyInfo* candy);
-    // Whether a line of three of the colour runs through the cell along the direction, the two swapped
-    // cells holding each other's candy.
-    bool runsThrough(int64_t row, int64_t column, int64_t type, int64_t dRow, int64_t dColumn, int64_t row1,
-                     int64_t column1, int64_t row2, int64_t column2) const;
 
     const LogicController* controller_ = nullptr;
     int64_t rows_ = 0;
     int64_t columns_ = 0;
     // Rows and columns 0 to size + 2, row by row.
     std::vector<Cell> cells_;
-    std::vector<Colour> colours_;
+    std::vector<int64_t> colours_;
 };
 
 }  // namespace zarvoroot
