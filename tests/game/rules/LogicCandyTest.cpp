@@ -162,6 +162,34 @@ TEST(LogicCandy, RowAndColumnSlices) {
     EXPECT_TRUE(candy.getList().empty());
 }
 
+// A column's kept map follows every change of the column's cells; a map handed out earlier stays as it was.
+TEST(LogicCandy, ColumnMapFollowsTheColumnsChanges) {
+    LogicCandy candy;
+    candy.init(3, 3);
+    loadBoard("1 . 3\n. . .\n7 . 2", candy);
+    auto before = candy.getColList(1);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(candy.getColList(1), before) << "kept while the column stays";
+
+    candy.clearCandy(3, 1);
+    candy.setCandyByType(4, gc::SpecCandyType::NORMAL, 2, 1);
+    candy.setCandyByType(5, gc::SpecCandyType::NORMAL, 2, 2);
+    auto after = candy.getColList(1);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->size(), 2u);
+    EXPECT_EQ(after->at(2).get(), candy._getCandy(2, 1).get());
+    EXPECT_EQ(after->count(3), 0u);
+    EXPECT_EQ(before->size(), 2u) << "the earlier map is left as it was";
+    EXPECT_EQ(before->count(3), 1u);
+    EXPECT_EQ(candy.getColList(2)->size(), 1u);
+
+    candy.changeCandyPos(makePos(1, 1), makePos(1, 3));
+    EXPECT_EQ(candy.getColList(1)->at(1)->type, 3);
+    EXPECT_EQ(candy.getColList(3)->at(1)->type, 1);
+    candy.clearAll();
+    EXPECT_EQ(candy.getColList(1), nullptr);
+}
+
 TEST(LogicCandy, InitKeepsTheCandiesAndAddBombSkipsEmptyCells) {
     LogicCandy candy;
     loadBoard("1 .", candy);

@@ -14,9 +14,20 @@ namespace ct = GameConstants::candytype;
 BombListPtr LogicBombRun::checkLoopListBomb(std::optional<int64_t> first, std::optional<int64_t> last,
                                             const CandySlice* slice, std::optional<int64_t> length) const {
     if (!first || !last || !slice || !length) return nullptr;
-    auto list = std::make_shared<BombList>();
-    for (int64_t start = *first; start <= *last; ++start)
-        LogicBombList::joinBombList(list, LogicBombList::checkListBomb(slice, start, length, true));
+    BombListPtr list = runsOf(first, last, slice, length);
+    return list ? list : std::make_shared<BombList>();
+}
+
+BombListPtr LogicBombRun::runsOf(std::optional<int64_t> first, std::optional<int64_t> last,
+                                 const CandySlice* slice, std::optional<int64_t> length) {
+    if (!first || !last || !slice || !length) return nullptr;
+    BombListPtr list;
+    for (int64_t start = *first; start <= *last; ++start) {
+        BombListPtr run = LogicBombList::checkListBomb(slice, start, length, true);
+        if (!run) continue;
+        if (!list) list = std::make_shared<BombList>();
+        LogicBombList::joinBombList(list, run);
+    }
     return list;
 }
 
@@ -25,9 +36,9 @@ BombCheck LogicBombRun::checkBomb(std::optional<int64_t> row, std::optional<int6
         return {};
     const int64_t r = *row;
     const int64_t c = *column;
-    BombListPtr rowList = checkLoopListBomb(std::max<int64_t>(c - 2, 1), c, board_.candy.getRowList(r), 2);
+    BombListPtr rowList = runsOf(std::max<int64_t>(c - 2, 1), c, board_.candy.getRowList(r), 2);
     CandySlicePtr columnSlice = board_.candy.getColList(c);
-    BombListPtr columnList = checkLoopListBomb(std::max<int64_t>(r - 2, 1), r, columnSlice.get(), 2);
+    BombListPtr columnList = runsOf(std::max<int64_t>(r - 2, 1), r, columnSlice.get(), 2);
     int64_t rowCount = rowList ? static_cast<int64_t>(rowList->size()) : 0;
     int64_t columnCount = columnList ? static_cast<int64_t>(columnList->size()) : 0;
     if (rowCount == 0 && columnCount == 0) return {};

@@ -55,6 +55,9 @@ class LogicBombRun {
     BombListPtr getBombListByDrop(const CandyMoveList* landed);
 
   private:
+    // checkLoopListBomb's runs, with nothing instead of an empty list.
+    static BombListPtr runsOf(std::optional<int64_t> first, std::optional<int64_t> last,
+                              const CandySlice* slice, std::optional<int64_t> length);
     // Shows the birth, turns the candy into the special, takes its cell out of the list and records it.
     void bear(const BeanSpecialCandyShowInfo& candidate, BombList& list, PosList& born);
 

@@ -24,6 +24,7 @@ void LogicCandy::setCandyByType(int64_t type, int64_t subtype, int64_t row, int6
     }
     auto& stored = candyList_[row][column];
     stored = std::make_shared<BeanCandyInfo>(type, subtype, row, column);
+    columnChanged(column);
     index_.set(row, column, stored);
     placed_ = true;
 }
@@ -34,6 +35,7 @@ void LogicCandy::setCandy(int64_t row, int64_t column, BeanCandyInfoPtr candy) {
     if (current && current->bombInfo) candy->bombInfo = current->bombInfo;
     index_.set(row, column, candy);
     candyList_[row][column] = std::move(candy);
+    columnChanged(column);
     placed_ = true;
 }
 
@@ -79,10 +81,17 @@ const CandySlice* LogicCandy::getRowList(int64_t row) const {
 
 CandySlicePtr LogicCandy::getColList(int64_t column) const {
     if (column < 1 || column > maxCol_ || !placed_) return nullptr;
+    const bool kept = CellIndex<BeanCandyInfoPtr>::covers(0, column);
+    if (kept && static_cast<size_t>(column) < columns_.size() && columns_[static_cast<size_t>(column)])
+        return columns_[static_cast<size_t>(column)];
     auto slice = std::make_shared<CandySlice>();
     for (const auto& [row, cells] : candyList_) {
         auto c = cells.find(column);
         if (c != cells.end()) (*slice)[row] = c->second;
+    }
+    if (kept) {
+        if (columns_.size() <= static_cast<size_t>(column)) columns_.resize(static_cast<size_t>(column) + 1);
+        columns_[static_cast<size_t>(column)] = slice;
     }
     return slice;
 }
@@ -132,11 +141,13 @@ void LogicCandy::clearCandy(int64_t row, int64_t column) {
     auto r = candyList_.find(row);
     if (r != candyList_.end()) r->second.erase(column);
     index_.set(row, column, nullptr);
+    columnChanged(column);
 }
 
 void LogicCandy::clearAll() {
     candyList_.clear();
     index_.clear();
+    columns_.clear();
     placed_ = false;
 }
 

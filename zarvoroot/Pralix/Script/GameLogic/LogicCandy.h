@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "zarvoroot/Pralix/Script/Bean/BeanBombInfo.h"
 #include "zarvoroot/Pralix/Script/Bean/BeanCandyInfo.h"
@@ -18,7 +19,7 @@ namespace zarvoroot {
 
 // One row (keyed by column) or one column (keyed by row) of stored candies.
 using CandySlice = std::map<int64_t, BeanCandyInfoPtr>;
-using CandySlicePtr = std::shared_ptr<CandySlice>;
+using CandySlicePtr = std::shared_ptr<const CandySlice>;
 
 class LogicCandy : public LogicComboCandies {
   public:
@@ -54,7 +55,8 @@ class LogicCandy : public LogicComboCandies {
     // The stored row itself; nothing off the board or when no candy was placed since the store was
     // last emptied. Valid until the store changes.
     const CandySlice* getRowList(int64_t row) const;
-    // A new map of the stored candies of the column; nothing as for getRowList.
+    // A map of the stored candies of the column; nothing as for getRowList. The map is kept until a
+    // cell of the column changes and is then left to its holders as it was.
     CandySlicePtr getColList(int64_t column) const;
 
     // Places the level's candy entries; an entry without a row, a column, a type or a subtype is skipped.
@@ -90,11 +92,18 @@ class LogicCandy : public LogicComboCandies {
     }
     // The map's record at a position the flat table does not cover.
     BeanCandyInfoPtr storedOutside(int64_t row, int64_t column) const;
+    // The column's kept map is built again when next asked for.
+    void columnChanged(int64_t column) {
+        if (column >= 0 && static_cast<size_t>(column) < columns_.size())
+            columns_[static_cast<size_t>(column)].reset();
+    }
 
     int64_t maxRow_ = 0;
     int64_t maxCol_ = 0;
     std::map<int64_t, CandySlice> candyList_;
     CellIndex<BeanCandyInfoPtr> index_;
+    // getColList's maps by column, for the columns of the flat table.
+    mutable std::vector<CandySlicePtr> columns_;
     // Whether a candy was placed since the store was last emptied.
     bool placed_ = false;
 };
