@@ -144,6 +144,30 @@ void LogicCandy::clearCandy(int64_t row, int64_t column) {
     columnChanged(column);
 }
 
+void LogicCandy::moveCandy(int64_t row, int64_t column, int64_t toRow, int64_t toColumn) {
+    auto r = candyList_.find(row);
+    if (r == candyList_.end() || !r->second.count(column) || !onBoard(toRow, toColumn) ||
+        (row == toRow && column == toColumn)) {
+        auto candy = _getCandy(row, column);
+        clearCandy(row, column);
+        setCandy(toRow, toColumn, std::move(candy));
+        return;
+    }
+    auto entry = r->second.extract(column);
+    index_.set(row, column, nullptr);
+    columnChanged(column);
+    if (!entry.mapped()) return;
+    BeanCandyInfoPtr& candy = entry.mapped();
+    const BeanCandyInfo* current = storedCandy(toRow, toColumn);
+    if (current && current->bombInfo) candy->bombInfo = current->bombInfo;
+    index_.set(toRow, toColumn, candy);
+    entry.key() = toColumn;
+    auto placed = candyList_[toRow].insert(std::move(entry));
+    if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
+    columnChanged(toColumn);
+    placed_ = true;
+}
+
 void LogicCandy::clearAll() {
     candyList_.clear();
     index_.clear();

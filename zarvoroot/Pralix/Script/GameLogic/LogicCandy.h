@@ -74,6 +74,9 @@ class LogicCandy : public LogicComboCandies {
     bool hasCollectCandy() const;
     void changeCandyType(int64_t row, int64_t column, int64_t type, int64_t subtype);
     void clearCandy(int64_t row, int64_t column);
+    // clearCandy of the cell and setCandy of its record at the other cell, with the record's map entry
+    // carried over rather than freed and made again.
+    void moveCandy(int64_t row, int64_t column, int64_t toRow, int64_t toColumn);
     void clearAll();
 
     // Each record becomes the pending bomb of the candy at its position.

@@ -249,15 +249,18 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
             auto target = makePos(reached.row, reached.column);
             if (record) {
                 record->addTraceList(makePos(r, c), target);
-                (*moves)[r].erase(c);
+                // The record's entry moves to the target cell.
+                auto entry = (*moves)[r].extract(c);
+                entry.key() = target->column;
+                auto placed = (*moves)[target->row].insert(std::move(entry));
+                if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
             } else {
                 record =
                     std::make_shared<BeanCandyMoveInfo>(makePos(r, c), target, candy->type, candy->subtype);
+                (*moves)[target->row][target->column] = record;
             }
-            (*moves)[target->row][target->column] = record;
             candy->setPos(target->row, target->column);
-            c_.logicCandy.clearCandy(r, c);
-            c_.logicCandy.setCandy(target->row, target->column, candy);
+            c_.logicCandy.moveCandy(r, c, target->row, target->column);
         }
     }
 
