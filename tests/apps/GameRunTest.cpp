@@ -8,6 +8,7 @@
 #include "apps/zarvoro-sim/SimOptions.h"
 #include "apps/zarvoro-sim/SimRunner.h"
 #include "apps/zarvoro-sim/SimScript.h"
+#include "tests/apps/SimBinary.h"
 #include "zarvoroot/Pralix/Script/GameGlobals.h"
 #include "zarvoroot/Pralix/Script/main/GameMain.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
@@ -200,17 +201,6 @@ TEST_F(GameRunTest, ASwipeReachesTheScreensReceiver) {
 TEST_F(GameRunTest, ASwipeWithoutReceiverIsReported) {
     run(options({"--frames", "2"}), "{\"at\":1,\"swipe\":[1,1,1,2]}\n", SimRunner::installStubControllers);
     EXPECT_TRUE(runner->world().log().contains("no screen callback receiver", engine::LogLevel::Warning));
-}
-
-std::pair<int, std::string> runBinary(const std::string& args) {
-    std::string command = std::string(ZARVORO_SIM_BINARY) + " " + args + " 2>/dev/null";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return {-1, ""};
-    std::string text;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) text.append(buf, n);
-    int status = pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
 }
 
 TEST(GameRunBinaryTest, TheSameLevelGivesTheSameOutputInTwoRuns) {

@@ -8,6 +8,7 @@
 
 #include "apps/zarvoro-sim/SimOptions.h"
 #include "apps/zarvoro-sim/SimScript.h"
+#include "tests/apps/SimBinary.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
 
@@ -262,17 +263,6 @@ TEST_F(SimRunnerTest, AbortEndsTheRun) {
 }
 
 // The binary itself: host-bound lines alone on standard output.
-std::pair<int, std::string> runBinary(const std::string& args) {
-    std::string command = std::string(ZARVORO_SIM_BINARY) + " " + args + " 2>/dev/null";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return {-1, ""};
-    std::string text;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) text.append(buf, n);
-    int status = pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
-}
-
 TEST(SimBinaryTest, PrintsOnlyHostCallsOnStandardOutput) {
     auto [code, text] = runBinary("--frames 7 --dt 0.5 --debug");
     EXPECT_EQ(code, 0);

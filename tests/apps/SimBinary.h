@@ -1,0 +1,23 @@
+#pragma once
+// Runs the built runner binary with the given arguments; its standard error is dropped.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace zarvoro_sim {
+
+// The exit status (-1 when the runner could not be started or did not exit) and standard output.
+inline std::pair<int, std::string> runBinary(const std::string& args) {
+    std::string command = std::string(ZARVORO_SIM_BINARY) + " " + args + " 2>/dev/null";
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return {-1, ""};
+    std::string text;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) text.append(buf, n);
+    int status = pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+}  // namespace zarvoro_sim
