@@ -7,13 +7,6 @@ namespace {
 
 namespace gc = GameConstants;
 
-// The swipe 2x3 -> 1x3 makes a row of three colour-1 candies in row 1; rows 2 to 4 stay as they are.
-constexpr const char* kBoard = R"(
-    1 1 2 3
-    4 5 1 6
-    2 3 4 5
-    6 2 5 4)";
-
 class BoardGoalsTest : public EndGameTest {
   protected:
     std::string row(int64_t r) {

@@ -19,6 +19,13 @@
 
 namespace zarvoroot::testing {
 
+// The swipe 2x3 -> 1x3 makes a row of three colour-1 candies in row 1, worth 60 points.
+inline constexpr const char* kBoard = R"(
+    1 1 2 3
+    4 5 1 6
+    2 3 4 5
+    6 2 5 4)";
+
 class EndTest : public ::testing::Test {
   protected:
     EndTest() {

@@ -8,12 +8,6 @@ namespace {
 
 namespace gc = GameConstants;
 
-// The swipe 2x3 -> 1x3 makes a row of three colour-1 candies in row 1, worth 60 points.
-constexpr const char* kBoard = R"(
-    1 1 2 3
-    4 5 1 6
-    2 3 4 5
-    6 2 5 4)";
 const std::string kResult = "host " + std::to_string(gc::appop::APP_OP_GAME_OVER);
 
 class GameEndTest : public EndGameTest {

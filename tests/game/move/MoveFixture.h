@@ -15,6 +15,15 @@
 
 namespace zarvoroot::testing {
 
+// Swapping (3,3) and (3,4) makes the row 1 1 1 in row 3 and nothing else.
+inline constexpr const char* kRowOfThree = R"(
+    2 3 4 5 2
+    3 4 5 2 3
+    1 1 2 1 4
+    4 5 3 4 5
+    5 2 4 3 2
+)";
+
 class MoveTest : public GameTest {
   protected:
     static constexpr int kSettleFrames = 600;

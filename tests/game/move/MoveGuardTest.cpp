@@ -4,19 +4,12 @@
 #include "zarvoroot/Pralix/Script/Bean/BeanRand.h"
 
 using namespace zarvoroot;
+using zarvoroot::testing::kRowOfThree;
 using zarvoroot::testing::MoveTest;
 namespace gc = GameConstants;
 namespace op = GameConstants::LogicOpType;
 
 namespace {
-
-constexpr const char* kRowOfThree = R"(
-    2 3 4 5 2
-    3 4 5 2 3
-    1 1 2 1 4
-    4 5 3 4 5
-    5 2 4 3 2
-)";
 
 // Two colour bombs at (3,2) and (3,3).
 constexpr const char* kTwoColourBombs = R"(

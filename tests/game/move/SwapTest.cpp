@@ -4,21 +4,13 @@
 #include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
 
 using namespace zarvoroot;
+using zarvoroot::testing::kRowOfThree;
 using zarvoroot::testing::MoveTest;
 namespace gc = GameConstants;
 namespace v = GameConstants::voice;
 using boardtext::tidy;
 
 namespace {
-
-// Swapping (3,3) and (3,4) makes the row 1 1 1 in row 3 and nothing else.
-constexpr const char* kRowOfThree = R"(
-    2 3 4 5 2
-    3 4 5 2 3
-    1 1 2 1 4
-    4 5 3 4 5
-    5 2 4 3 2
-)";
 
 Json stepLimit(int64_t steps) {
     return Json{{"wincondition", {{"step", steps}, {"score", 100000}}}};
