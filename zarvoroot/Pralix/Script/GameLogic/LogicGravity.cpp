@@ -23,14 +23,6 @@ constexpr int kMaxDropIterations = 10000;
 
 }  // namespace
 
-BeanCandyMoveInfoPtr LogicGravity::recordAt(const CandyMoveMap* moves, int64_t row, int64_t column) {
-    if (!moves) return nullptr;
-    auto r = moves->find(row);
-    if (r == moves->end()) return nullptr;
-    auto c = r->second.find(column);
-    return c == r->second.end() ? nullptr : c->second;
-}
-
 const BeanCandyMoveInfo* LogicGravity::recordIn(const CandyMoveMap* moves, int64_t row, int64_t column) {
     if (!moves) return nullptr;
     auto r = moves->find(row);
@@ -39,19 +31,27 @@ const BeanCandyMoveInfo* LogicGravity::recordIn(const CandyMoveMap* moves, int64
     return c == r->second.end() ? nullptr : c->second.get();
 }
 
-bool LogicGravity::isStoneOrRope(int64_t row, int64_t column) const {
-    if (const CellKind* kind = cellKind(row, column)) return kind->stoneOrRope;
+void LogicGravity::indexRecords(const CandyMoveMap& moves) {
+    records_.clear();
+    for (const auto& [row, columns] : moves)
+        for (const auto& [column, record] : columns) records_.set(row, column, record.get());
+    indexed_ = &moves;
+}
+
+bool LogicGravity::storedStoneOrRope(int64_t row, int64_t column) const {
     return c_.logicBarr.isHadBarrier(row, column, gc::BarrierType::STONE) ||
            c_.logicBarr.isHadBarrier(row, column, gc::BarrierType::ROPE);
 }
 
-bool LogicGravity::isSolidNone(int64_t row, int64_t column) const {
-    if (const CellKind* kind = cellKind(row, column)) return kind->solidNone;
+bool LogicGravity::storedRope(int64_t row, int64_t column) const {
+    return c_.logicBarr.isHadBarrier(row, column, gc::BarrierType::ROPE);
+}
+
+bool LogicGravity::storedSolidNone(int64_t row, int64_t column) const {
     return c_.logicBoard.getSubBoardType(row, column) == gc::gridtype::SOLID_NONE;
 }
 
-bool LogicGravity::isPlayable(int64_t row, int64_t column) const {
-    if (const CellKind* kind = cellKind(row, column)) return kind->playable;
+bool LogicGravity::storedPlayable(int64_t row, int64_t column) const {
     return c_.logicBoard.isGridValid(row, column);
 }
 
@@ -69,6 +69,7 @@ void LogicGravity::takeCellKinds() {
         for (int64_t c = 0; c < CellIndex<CellKind>::kSide; ++c) {
             CellKind kind;
             kind.stoneOrRope = isStoneOrRope(r, c);
+            kind.rope = isRope(r, c);
             kind.solidNone = isSolidNone(r, c);
             kind.playable = isPlayable(r, c);
             kind.gridInvalid = c_.isGridInvalid(r, c);
@@ -84,6 +85,7 @@ void LogicGravity::startCandyDrop() {
     double totalStep = 0;
     CandyMoveMapPtr moves;
     takeCellKinds();
+    indexing_ = true;
     for (int iteration = 0;; ++iteration) {
         if (iteration == kMaxDropIterations) {
             ERROR("startCandyDrop: the fall does not settle; it stops after " +
@@ -101,6 +103,8 @@ void LogicGravity::startCandyDrop() {
         if (!next.goesOn) break;
     }
     kindsTaken_ = false;
+    indexing_ = false;
+    indexed_ = nullptr;
 
     if (moves) {
         c_.candyMoveInfoList = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>();
@@ -162,7 +166,7 @@ DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double to
             double stop = getStopStepByPos(r, c, moves);
             if (!(stop > 0)) continue;
             goesOn = true;
-            const BeanCandyMoveInfo* record = recordIn(moves, r, c);
+            const BeanCandyMoveInfo* record = plannedRecord(moves, r, c);
             double at = stop + (record ? record->step : 0);
             if (next == totalStep || at < next) next = at;
         }
@@ -218,7 +222,7 @@ double LogicGravity::getStopStepByPos(int64_t row, int64_t column, const CandyMo
 }
 
 bool LogicGravity::isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* moves) const {
-    const BeanCandyMoveInfo* record = recordIn(moves, row, column);
+    const BeanCandyMoveInfo* record = plannedRecord(moves, row, column);
     for (int64_t side : {column - 1, column + 1}) {
         if (side < 1 || side > c_.column) continue;
         if (isPlayable(row, side)) {
@@ -232,32 +236,47 @@ bool LogicGravity::isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* 
 }
 
 CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional<double> step) {
-    if (!step || !(*step > 0)) return nullptr;
-    if (!moves) moves = std::make_shared<CandyMoveMap>();
+    if (!step || !(*step > 0)) {
+        // The caller's map goes; a later map may take its address.
+        indexed_ = nullptr;
+        return nullptr;
+    }
+    if (!moves) {
+        moves = std::make_shared<CandyMoveMap>();
+        if (indexing_) indexRecords(*moves);
+    } else if (indexing_ && moves.get() != indexed_) {
+        indexRecords(*moves);
+    }
+    CandyMoveMap* const map = moves.get();
 
     for (int64_t c = 1; c <= c_.column; ++c) {
         for (int64_t r = c_.row; r >= 1; --r) {
-            if (c_.logicBarr.isHadBarrier(r, c, gc::BarrierType::ROPE)) continue;
-            const BeanCandyMoveInfo* planned = recordIn(moves.get(), r, c);
+            // dropTarget moves no cell without a real candy: the cheapest test goes first.
+            const BeanCandyInfo* standing = c_.logicCandy.boardCandy(r, c);
+            if (!standing || !standing->isValid() || isRope(r, c)) continue;
+            const BeanCandyMoveInfo* planned = plannedRecord(map, r, c);
             double budget = *step - (planned ? planned->step : 0);
             if (!(budget > 0)) continue;
-            const Cell reached = dropTarget(r, c, budget, moves.get());
+            const Cell reached = dropTarget(r, c, budget, map);
             if (reached.row == r && reached.column == c) continue;
             auto candy = c_.logicCandy._getCandy(r, c);
             if (!candy) continue;
-            auto record = recordAt(moves.get(), r, c);
             auto target = makePos(reached.row, reached.column);
-            if (record) {
-                record->addTraceList(makePos(r, c), target);
+            if (planned) {
                 // The record's entry moves to the target cell.
-                auto entry = (*moves)[r].extract(c);
+                auto entry = (*map)[r].extract(c);
+                BeanCandyMoveInfo* record = entry.mapped().get();
+                record->addTraceList(makePos(r, c), target);
                 entry.key() = target->column;
-                auto placed = (*moves)[target->row].insert(std::move(entry));
+                auto placed = (*map)[target->row].insert(std::move(entry));
                 if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
+                indexRecord(map, r, c, nullptr);
+                indexRecord(map, target->row, target->column, record);
             } else {
-                record =
+                auto record =
                     std::make_shared<BeanCandyMoveInfo>(makePos(r, c), target, candy->type, candy->subtype);
-                (*moves)[target->row][target->column] = record;
+                indexRecord(map, target->row, target->column, record.get());
+                (*map)[target->row][target->column] = std::move(record);
             }
             candy->setPos(target->row, target->column);
             c_.logicCandy.moveCandy(r, c, target->row, target->column);
@@ -283,8 +302,10 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
             auto candy = createNewCandy(r, c);
             if (!candy) continue;
             auto target = makePos(r, c);
-            (*moves)[r][c] = std::make_shared<BeanCandyMoveInfo>(makePos(-created, c), target, candy->type,
-                                                                 candy->subtype);
+            auto record = std::make_shared<BeanCandyMoveInfo>(makePos(-created, c), target, candy->type,
+                                                              candy->subtype);
+            indexRecord(map, r, c, record.get());
+            (*map)[r][c] = std::move(record);
             c_.logicCandy.setCandy(r, c, candy);
             ++created;
         }
@@ -317,9 +338,10 @@ LogicGravity::Cell LogicGravity::dropTarget(int64_t row, int64_t column, double 
 
     const double reachedAt = static_cast<double>(reached);
     const double end = static_cast<double>(row) + budget;
-    if (!sameNumberText(reachedAt, end) && !sameNumberText(reachedAt, end - kSideStep) &&
-        sameNumberText(budget - std::floor(budget), kSideStep)) {
-        const BeanCandyMoveInfo* record = recordIn(moves, row, column);
+    // The same tests in their cheapest order: most budgets are whole rows.
+    if (sameNumberText(budget - std::floor(budget), kSideStep) && !sameNumberText(reachedAt, end) &&
+        !sameNumberText(reachedAt, end - kSideStep)) {
+        const BeanCandyMoveInfo* record = plannedRecord(moves, row, column);
         bool slid = record && record->isHadSlant();
         for (int64_t side : {column - 1, column + 1}) {
             bool offBoard = side < 1 || side > c_.column;

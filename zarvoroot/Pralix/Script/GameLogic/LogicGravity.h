@@ -76,14 +76,43 @@ class LogicGravity {
         int64_t row;
         int64_t column;
     };
-    static BeanCandyMoveInfoPtr recordAt(const CandyMoveMap* moves, int64_t row, int64_t column);
-    // The record itself, for reading; nothing as for recordAt.
+    // The record standing in the cell, for reading; nothing without one.
     static const BeanCandyMoveInfo* recordIn(const CandyMoveMap* moves, int64_t row, int64_t column);
+    // recordIn's record, from the index while the map is the indexed one.
+    const BeanCandyMoveInfo* plannedRecord(const CandyMoveMap* moves, int64_t row, int64_t column) const {
+        if (moves && moves == indexed_ && CellIndex<BeanCandyMoveInfo*>::covers(row, column))
+            return records_.at(row, column);
+        return recordIn(moves, row, column);
+    }
+    // Starts the index from the map's records.
+    void indexRecords(const CandyMoveMap& moves);
+    // Keeps the index in step with a change of the map's record at the cell.
+    void indexRecord(const CandyMoveMap* moves, int64_t row, int64_t column, BeanCandyMoveInfo* record) {
+        if (moves == indexed_) records_.set(row, column, record);
+    }
     // signalCandyDropStep's cell.
     Cell dropTarget(int64_t row, int64_t column, double budget, const CandyMoveMap* moves) const;
-    bool isStoneOrRope(int64_t row, int64_t column) const;
-    bool isSolidNone(int64_t row, int64_t column) const;
-    bool isPlayable(int64_t row, int64_t column) const;
+    // The cell tests read the table where it is taken and ask the stores elsewhere.
+    bool isStoneOrRope(int64_t row, int64_t column) const {
+        const CellKind* kind = cellKind(row, column);
+        return kind ? kind->stoneOrRope : storedStoneOrRope(row, column);
+    }
+    bool isRope(int64_t row, int64_t column) const {
+        const CellKind* kind = cellKind(row, column);
+        return kind ? kind->rope : storedRope(row, column);
+    }
+    bool isSolidNone(int64_t row, int64_t column) const {
+        const CellKind* kind = cellKind(row, column);
+        return kind ? kind->solidNone : storedSolidNone(row, column);
+    }
+    bool isPlayable(int64_t row, int64_t column) const {
+        const CellKind* kind = cellKind(row, column);
+        return kind ? kind->playable : storedPlayable(row, column);
+    }
+    bool storedStoneOrRope(int64_t row, int64_t column) const;
+    bool storedRope(int64_t row, int64_t column) const;
+    bool storedSolidNone(int64_t row, int64_t column) const;
+    bool storedPlayable(int64_t row, int64_t column) const;
     int64_t drawRefillColour();
 
     LogicController& c_;
@@ -91,6 +120,7 @@ class LogicGravity {
     // planned, and read while it is, for the cells the table covers.
     struct CellKind {
         bool stoneOrRope = false;
+        bool rope = false;
         bool solidNone = false;
         bool playable = false;
         bool gridInvalid = true;
@@ -101,6 +131,12 @@ class LogicGravity {
     }
     CellIndex<CellKind> kinds_;
     bool kindsTaken_ = false;
+
+    // The records of the drop that startCandyDrop plans, by the cell they stand in, kept in step with
+    // that drop's map by dropCandyStep so that planning reads them without map look-ups.
+    CellIndex<BeanCandyMoveInfo*> records_;
+    const CandyMoveMap* indexed_ = nullptr;
+    bool indexing_ = false;
 
     // Scratch of startCandyDrop and dropCandyStep, kept for its room.
     DropSurvey survey_;
