@@ -36,14 +36,7 @@ std::string numberText(double v) {
     return buf;
 }
 
-bool sameNumberText(double a, double b) {
-    // Zeros of either sign compare equal but are written "0" and "-0".
-    if (a == b) return a != 0 || std::signbit(a) == std::signbit(b);
-    // Two numbers written alike round to the same 14 digits, so they differ by at most one unit of
-    // the 14th digit: a relative difference of about 1e-13. Farther apart, their texts differ.
-    // NaNs and infinities fail the test and are compared by their texts.
-    const double scale = std::max(std::fabs(a), std::fabs(b));
-    if (std::fabs(a - b) > 2e-13 * scale) return false;
+bool sameCloseNumberText(double a, double b) {
     return numberText(a) == numberText(b);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Engine-log helpers used everywhere, container dumps, and small text and number helpers.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +19,20 @@ void ERROR(std::string_view text);
 
 // A number's text form: at most 14 significant digits, no trailing zeros, whole numbers without a point.
 std::string numberText(double v);
+// numberText(a) == numberText(b) for numbers close enough for their texts to coincide.
+bool sameCloseNumberText(double a, double b);
 // numberText(a) == numberText(b), decided by the numbers unless they are close enough for their
-// texts to coincide.
-bool sameNumberText(double a, double b);
+// texts to coincide; in line, as the rules ask it in their inner loops.
+inline bool sameNumberText(double a, double b) {
+    // Zeros of either sign compare equal but are written "0" and "-0".
+    if (a == b) return a != 0 || std::signbit(a) == std::signbit(b);
+    // Two numbers written alike round to the same 14 digits, so they differ by at most one unit of
+    // the 14th digit: a relative difference of about 1e-13. Farther apart, their texts differ.
+    // NaNs and infinities fail the test and are compared by their texts.
+    const double scale = std::max(std::fabs(a), std::fabs(b));
+    if (std::fabs(a - b) > 2e-13 * scale) return false;
+    return sameCloseNumberText(a, b);
+}
 // A value's text form: texts as they are, numbers by numberText, true/false, null as "null";
 // containers as compact JSON.
 std::string textForm(const Json& v);

@@ -55,10 +55,15 @@ bool LogicGravity::storedPlayable(int64_t row, int64_t column) const {
     return c_.logicBoard.isGridValid(row, column);
 }
 
-bool LogicGravity::canAddCandy(int64_t row, int64_t column) const {
+// Defined inline: only this file calls it.
+inline bool LogicGravity::isFree(int64_t row, int64_t column) const {
     const CellKind* kind = cellKind(row, column);
     const bool invalid = kind ? kind->gridInvalid : c_.isGridInvalid(row, column);
     return !invalid && !c_.logicCandy.hasCandy(row, column);
+}
+
+bool LogicGravity::canAddCandy(int64_t row, int64_t column) const {
+    return isFree(row, column);
 }
 
 void LogicGravity::takeCellKinds() {
@@ -130,26 +135,29 @@ DropSurvey LogicGravity::getCurrentGameInfo() const {
 
 void LogicGravity::getCurrentGameInfo(DropSurvey& survey) const {
     // Columns of another board's survey go; the lists of the others are emptied and keep their room.
-    for (ColumnRows* rows : {&survey.empty, &survey.candy, &survey.blocked})
+    const size_t columns = static_cast<size_t>(std::max<int64_t>(c_.column, 0));
+    for (ColumnRows* rows : {&survey.empty, &survey.candy, &survey.blocked}) {
         std::erase_if(*rows,
                       [this](const auto& entry) { return entry.first < 1 || entry.first > c_.column; });
-    for (int64_t c = 1; c <= c_.column; ++c) {
-        auto& empty = survey.empty[c];
-        auto& candy = survey.candy[c];
-        auto& blocked = survey.blocked[c];
-        empty.clear();
-        candy.clear();
-        blocked.clear();
+        if (rows->size() != columns)
+            for (int64_t c = 1; c <= c_.column; ++c) (*rows)[c];
+        for (auto& [c, list] : *rows) list.clear();
+    }
+    // Each map now holds the columns 1 to c_.column in order: the three are walked side by side.
+    auto empty = survey.empty.begin();
+    auto candy = survey.candy.begin();
+    auto blocked = survey.blocked.begin();
+    for (int64_t c = 1; c <= c_.column; ++c, ++empty, ++candy, ++blocked) {
         for (int64_t r = 1; r <= c_.row; ++r) {
             if (isStoneOrRope(r, c)) {
-                blocked.push_back(r);
+                blocked->second.push_back(r);
                 continue;
             }
             if (!isPlayable(r, c)) continue;
             if (c_.logicCandy.hasCandy(r, c))
-                candy.push_back(r);
+                candy->second.push_back(r);
             else
-                empty.push_back(r);
+                empty->second.push_back(r);
         }
     }
 }
@@ -227,9 +235,9 @@ bool LogicGravity::isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* 
         if (side < 1 || side > c_.column) continue;
         if (isPlayable(row, side)) {
             bool slid = record && record->isHadSlant();
-            if ((slid || isStoneOrRope(row, side)) && canAddCandy(row + 1, side)) return true;
+            if ((slid || isStoneOrRope(row, side)) && isFree(row + 1, side)) return true;
         } else if (isSolidNone(row, side)) {
-            if (canAddCandy(row + 1, side)) return true;
+            if (isFree(row + 1, side)) return true;
         }
     }
     return false;
@@ -266,7 +274,10 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
                 // The record's entry moves to the target cell.
                 auto entry = (*map)[r].extract(c);
                 BeanCandyMoveInfo* record = entry.mapped().get();
-                record->addTraceList(makePos(r, c), target);
+                // The new leg starts where the last one ended, at this cell: its position serves again.
+                const BoardPosPtr& last = record->targetPos;
+                record->addTraceList(last && last->row == r && last->column == c ? last : makePos(r, c),
+                                     target);
                 entry.key() = target->column;
                 auto placed = (*map)[target->row].insert(std::move(entry));
                 if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
@@ -297,7 +308,7 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
         }
     for (int64_t r = 1; r <= c_.row; ++r)
         for (int64_t c = 1; c <= c_.column; ++c) {
-            if (spawnRow[static_cast<size_t>(c)] != r || !canAddCandy(r, c)) continue;
+            if (spawnRow[static_cast<size_t>(c)] != r || !isFree(r, c)) continue;
             int64_t& created = c_.newCreateCandyInfos[c];
             auto candy = createNewCandy(r, c);
             if (!candy) continue;
@@ -327,12 +338,12 @@ LogicGravity::Cell LogicGravity::dropTarget(int64_t row, int64_t column, double 
 
     int64_t reached = row;
     if (sameNumberText(budget, 1)) {
-        if (isPlayable(row + 1, column) && canAddCandy(row + 1, column)) reached = row + 1;
+        if (isPlayable(row + 1, column) && isFree(row + 1, column)) reached = row + 1;
     } else {
         const double limit = static_cast<double>(row) + budget;
         for (int64_t n = row + 1; static_cast<double>(n) <= limit && n <= c_.row; ++n) {
             if (isStoneOrRope(n, column) || isSolidNone(n, column)) break;
-            if (isPlayable(n, column) && canAddCandy(n, column)) reached = n;
+            if (isPlayable(n, column) && isFree(n, column)) reached = n;
         }
     }
 
@@ -346,7 +357,7 @@ LogicGravity::Cell LogicGravity::dropTarget(int64_t row, int64_t column, double 
         for (int64_t side : {column - 1, column + 1}) {
             bool offBoard = side < 1 || side > c_.column;
             bool allows = offBoard || isStoneOrRope(reached, side) || slid || isSolidNone(reached, side);
-            if (allows && canAddCandy(reached + 1, side)) return {reached + 1, side};
+            if (allows && isFree(reached + 1, side)) return {reached + 1, side};
         }
     }
     return {reached, column};

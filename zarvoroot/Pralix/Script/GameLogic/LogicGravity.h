@@ -109,6 +109,8 @@ class LogicGravity {
         const CellKind* kind = cellKind(row, column);
         return kind ? kind->playable : storedPlayable(row, column);
     }
+    // canAddCandy, in line in the fall's inner loops.
+    bool isFree(int64_t row, int64_t column) const;
     bool storedStoneOrRope(int64_t row, int64_t column) const;
     bool storedRope(int64_t row, int64_t column) const;
     bool storedSolidNone(int64_t row, int64_t column) const;
