@@ -31,6 +31,14 @@ const BeanCandyMoveInfo* LogicGravity::recordIn(const CandyMoveMap* moves, int64
     return c == r->second.end() ? nullptr : c->second.get();
 }
 
+BoardPosPtr LogicGravity::cellPos(int64_t row, int64_t column) {
+    if (!indexing_ || !CellIndex<BoardPosPtr>::covers(row, column)) return makePos(row, column);
+    if (const BoardPosPtr& kept = positions_.at(row, column)) return kept;
+    auto pos = makePos(row, column);
+    positions_.set(row, column, pos);
+    return pos;
+}
+
 void LogicGravity::indexRecords(const CandyMoveMap& moves) {
     records_.clear();
     for (const auto& [row, columns] : moves)
@@ -109,6 +117,7 @@ void LogicGravity::startCandyDrop() {
     }
     kindsTaken_ = false;
     indexing_ = false;
+    positions_.clear();
     indexed_ = nullptr;
 
     if (moves) {
@@ -269,15 +278,12 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
             if (reached.row == r && reached.column == c) continue;
             auto candy = c_.logicCandy._getCandy(r, c);
             if (!candy) continue;
-            auto target = makePos(reached.row, reached.column);
+            auto target = cellPos(reached.row, reached.column);
             if (planned) {
                 // The record's entry moves to the target cell.
                 auto entry = (*map)[r].extract(c);
                 BeanCandyMoveInfo* record = entry.mapped().get();
-                // The new leg starts where the last one ended, at this cell: its position serves again.
-                const BoardPosPtr& last = record->targetPos;
-                record->addTraceList(last && last->row == r && last->column == c ? last : makePos(r, c),
-                                     target);
+                record->addTraceList(cellPos(r, c), target);
                 entry.key() = target->column;
                 auto placed = (*map)[target->row].insert(std::move(entry));
                 if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
@@ -285,7 +291,7 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
                 indexRecord(map, target->row, target->column, record);
             } else {
                 auto record =
-                    std::make_shared<BeanCandyMoveInfo>(makePos(r, c), target, candy->type, candy->subtype);
+                    std::make_shared<BeanCandyMoveInfo>(cellPos(r, c), target, candy->type, candy->subtype);
                 indexRecord(map, target->row, target->column, record.get());
                 (*map)[target->row][target->column] = std::move(record);
             }
@@ -312,8 +318,8 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
             int64_t& created = c_.newCreateCandyInfos[c];
             auto candy = createNewCandy(r, c);
             if (!candy) continue;
-            auto target = makePos(r, c);
-            auto record = std::make_shared<BeanCandyMoveInfo>(makePos(-created, c), target, candy->type,
+            auto target = cellPos(r, c);
+            auto record = std::make_shared<BeanCandyMoveInfo>(cellPos(-created, c), target, candy->type,
                                                               candy->subtype);
             indexRecord(map, r, c, record.get());
             (*map)[r][c] = std::move(record);
@@ -342,6 +348,12 @@ LogicGravity::Cell LogicGravity::dropTarget(int64_t row, int64_t column, double 
     } else {
         const double limit = static_cast<double>(row) + budget;
         for (int64_t n = row + 1; static_cast<double>(n) <= limit && n <= c_.row; ++n) {
+            // The tests below, from one read of the table where it is taken.
+            if (const CellKind* kind = cellKind(n, column)) {
+                if (kind->stoneOrRope || kind->solidNone) break;
+                if (kind->playable && !kind->gridInvalid && !c_.logicCandy.hasCandy(n, column)) reached = n;
+                continue;
+            }
             if (isStoneOrRope(n, column) || isSolidNone(n, column)) break;
             if (isPlayable(n, column) && isFree(n, column)) reached = n;
         }

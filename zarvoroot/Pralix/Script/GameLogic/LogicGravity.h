@@ -139,6 +139,10 @@ class LogicGravity {
     CellIndex<BeanCandyMoveInfo*> records_;
     const CandyMoveMap* indexed_ = nullptr;
     bool indexing_ = false;
+    // The position of a cell: during the drop that startCandyDrop plans, one per cell for all its
+    // records; a new one elsewhere.
+    BoardPosPtr cellPos(int64_t row, int64_t column);
+    CellIndex<BoardPosPtr> positions_;
 
     // Scratch of startCandyDrop and dropCandyStep, kept for its room.
     DropSurvey survey_;
