@@ -6,10 +6,13 @@ namespace zarvoroot {
 
 namespace {
 constexpr double kSideStep = 0.414;
-}
+// Most falls take a few legs: room for them at once rather than one growth per leg.
+constexpr size_t kLegsAtOnce = 4;
+}  // namespace
 
 BeanCandyMoveInfo::BeanCandyMoveInfo(BoardPosPtr start, BoardPosPtr target, int64_t type, int64_t subtype)
     : type(type), subtype(subtype), startPos(start), targetPos(target) {
+    traceList->reserve(kLegsAtOnce);
     addTraceList(std::move(start), std::move(target));
 }
 
