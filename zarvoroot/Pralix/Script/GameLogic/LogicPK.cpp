@@ -128,7 +128,7 @@ void LogicPK::pkOpNotify(const std::optional<std::string>& text) {
             break;
         }
     if (!opponent) return;
-    debug_log("operationNotify uid=%s push=%s", *c_.uid, json::dump(push));
+    if (debugLogOn()) debug_log("operationNotify uid=%s push=%s", *c_.uid, json::dump(push));
     const int64_t transid = uint32Field(json::find(*opponent, "transid")).value_or(0);
     if (transid == c_.opIdEn) return;
     c_.opIdEn = transid;

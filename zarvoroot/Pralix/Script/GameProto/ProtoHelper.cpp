@@ -34,7 +34,7 @@ Json ProtoHelper::adapterReportData(const BeanOpInfo& datas) {
     row[key::GOODS] = datas.goods;
     row[key::EXTRA_INFO] = datas.extra_info;
     Json list = Json::array({std::move(row)});
-    debug_log("[proto] report rows:%s", json::dump(list));
+    if (debugLogOn()) debug_log("[proto] report rows:%s", json::dump(list));
     return list;
 }
 
@@ -44,8 +44,9 @@ void ProtoHelper::reportPassData(const Json& gameId, const BeanOpInfo& datas, Ca
     reqData[key::DATAS] = adapterReportData(datas);
     ReportPassReqMeta reqMeta;
     ReportPassResMeta resMeta;
-    debug_log("[proto] reportPassData req_data:%s req_meta:%s res_meta:%s", json::dump(reqData),
-              json::dump(reqMeta.toJson()), json::dump(resMeta.toJson()));
+    if (debugLogOn())
+        debug_log("[proto] reportPassData req_data:%s req_meta:%s res_meta:%s", json::dump(reqData),
+                  json::dump(reqMeta.toJson()), json::dump(resMeta.toJson()));
     int64_t opid = registerTask(std::move(cb), true);
     app_invoker.doTaskSendProto(opid, uri::PCS_VodrePassOpReqURI, reqMeta.toJson(), reqData,
                                 uri::PCS_VodrePassOpResURI, resMeta.toJson(), true);
@@ -58,8 +59,9 @@ void ProtoHelper::reportPKData(const Json& gameId, const Json& roomId, const Bea
     reqData[key::DATAS] = adapterReportData(datas);
     ReportPKReqMeta reqMeta;
     ReportPassResMeta resMeta;
-    debug_log("[proto] reportPKData req_data:%s req_meta:%s res_meta:%s", json::dump(reqData),
-              json::dump(reqMeta.toJson()), json::dump(resMeta.toJson()));
+    if (debugLogOn())
+        debug_log("[proto] reportPKData req_data:%s req_meta:%s res_meta:%s", json::dump(reqData),
+                  json::dump(reqMeta.toJson()), json::dump(resMeta.toJson()));
     int64_t opid = registerTask(std::move(cb), true);
     cached_opid.push_back(opid);
     app_invoker.doTaskSendProto(opid, uri::PCS_VodrePKOpReqURI, reqMeta.toJson(), reqData,
@@ -70,7 +72,7 @@ void ProtoHelper::vodrePKOpNotify(Callback cb) {
     int64_t opid = registerTask(std::move(cb), false);
     if (opid != 0) notifyOpId_ = opid;
     PKOpNotifyMeta meta;
-    debug_log("[proto] vodrePKOpNotify data_meta:%s", json::dump(meta.toJson()));
+    if (debugLogOn()) debug_log("[proto] vodrePKOpNotify data_meta:%s", json::dump(meta.toJson()));
     app_invoker.doTaskRegisterPush(opid, uri::PCS_VodrePKOpNotifyURI, meta.toJson());
     app_invoker.doTaskRegisterRoomPush(opid, uri::PCS_VodrePKOpNotifyURI, PKOpNotifyMeta().toJson());
 }
