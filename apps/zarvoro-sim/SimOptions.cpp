@@ -109,17 +109,23 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
 
 std::optional<std::string> levelStartMessage(const std::string& text, std::string& error) {
     using zarvoroot::Json;
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    namespace json = zarvoroot::json;
+    if (json::nestsDeeperThan(text, json::maxDepth)) {
+        error = "the level file nests deeper than " + std::to_string(json::maxDepth) + " levels";
+        return std::nullopt;
+    }
+    std::optional<Json> decoded = json::parse(text, "level file");
+    if (!decoded || !decoded->is_object()) {
         error = "the level file holds no JSON object";
         return std::nullopt;
     }
+    const Json& j = *decoded;
     namespace key = zarvoroot::GameConstants::jsonkey;
-    if (j.contains(key::JSON_KEY_OPERATION_TYPE)) return zarvoroot::json::dump(j);
-    Json message = zarvoroot::json::object();
+    if (j.contains(key::JSON_KEY_OPERATION_TYPE)) return json::dump(j);
+    Json message = json::object();
     message[key::JSON_KEY_OPERATION_TYPE] = zarvoroot::GameConstants::optype::OPTYPE_START_GAME;
     message[key::JSON_KEY_OPERATION_INFO] = Json::array({j});
-    return zarvoroot::json::dump(message);
+    return json::dump(message);
 }
 
 }  // namespace zarvoro_sim

@@ -106,10 +106,12 @@ std::optional<std::vector<SimEvent>> parseScript(const std::string& text, std::s
     while (std::getline(in, line)) {
         ++number;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        Json j = Json::parse(line, nullptr, false);
         std::string why = "not JSON";
         std::optional<SimEvent> e;
-        if (!j.is_discarded()) e = parseEvent(j, why);
+        if (zarvoroot::json::nestsDeeperThan(line, zarvoroot::json::maxDepth))
+            why = "nested deeper than " + std::to_string(zarvoroot::json::maxDepth) + " levels";
+        else if (std::optional<Json> j = zarvoroot::json::parse(line, "script line"))
+            e = parseEvent(*j, why);
         if (!e) {
             error = "script line " + std::to_string(number) + ": " + why;
             return std::nullopt;

@@ -142,6 +142,12 @@ TEST_F(GameRunTest, ALevelFileBecomesAStartMessage) {
     EXPECT_FALSE(
         levelStartMessage(readFile(std::string(ZARVORO_TEST_DATA) + "/apps/level-not-object.json"), error));
     EXPECT_FALSE(error.empty());
+    const std::string deep = R"({"randseed":1,"x":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    EXPECT_FALSE(levelStartMessage(deep, error));
+    EXPECT_EQ(error, "the level file nests deeper than 256 levels");
+    EXPECT_FALSE(
+        parseScript(R"({"at":1,"onData":)" + std::string(5000, '[') + std::string(5000, ']') + "}", error));
+    EXPECT_EQ(error, "script line 1: nested deeper than 256 levels");
 }
 
 TEST_F(GameRunTest, TheCannedDuelSetsUpTheScreenAndTellsTheHost) {

@@ -190,6 +190,22 @@ TEST_F(GameControllerTest, UndecodableTextsAndUnknownTypesChangeNothing) {
     EXPECT_EQ(logic().gameState, gameState::GAME_STATE_NOT_START);
 }
 
+TEST_F(GameControllerTest, AMessageNestedTooDeepIsRefusedAtDecode) {
+    send(cannedDuel());
+    frames(1);
+    screen->clearCalls();
+    host.clear();
+    const std::string deep = R"({"operationtype":1,"operationinfo":[{"x":)" + std::string(5000, '[') +
+                             std::string(5000, ']') + "}]}";
+    main->OnData(deep);
+    EXPECT_TRUE(world.log().contains("json decode failed: host message nests deeper than 256",
+                                     engine::LogLevel::Error));
+    frames(2);
+    EXPECT_TRUE(screenCalls().empty());
+    EXPECT_TRUE(host.calls().empty());
+    EXPECT_TRUE(game().initFinish());
+}
+
 TEST_F(GameControllerTest, ALevelTheBoardCannotBeBuiltFromIsRefusedBeforeAnything) {
     for (const Json& patch : {Json{{"boardrow", 12}}, Json{{"boardcolumn", 0}}, Json{{"candynumber", 2}},
                               Json{{"candynumber", 11}}}) {

@@ -227,8 +227,12 @@ TEST_F(DuelTest, APushThatDoesNotDecodeIsIgnored) {
     readyGo();
     logic().opInfos();
     const size_t before = logic().opInfos().size();
-    for (const std::optional<std::string>& text :
-         std::vector<std::optional<std::string>>{std::nullopt, "", "{not json", "[1,2]", "\"text\"", "null"})
+    // A good push but for one opponent field nested far too deep.
+    const std::string deep =
+        R"({"last_time":1,"player_info":[{"uid":10002,"transid":1,"score":5,"extra_info":)" +
+        std::string(5000, '[') + std::string(5000, ']') + "}]}";
+    for (const std::optional<std::string>& text : std::vector<std::optional<std::string>>{
+             std::nullopt, "", "{not json", "[1,2]", "\"text\"", "null", deep})
         push(text);
     EXPECT_EQ(logic().opInfos().size(), before);
     EXPECT_EQ(logic().opIdEn, 0);

@@ -7,7 +7,32 @@
 
 namespace zarvoroot::json {
 
+bool nestsDeeperThan(std::string_view text, size_t limit) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::optional<Json> parse(std::string_view text, std::string_view what) {
+    if (nestsDeeperThan(text, maxDepth)) {
+        ERROR("json decode failed: " + std::string(what) + " nests deeper than " + std::to_string(maxDepth));
+        return std::nullopt;
+    }
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) {
         ERROR("json decode failed: " + std::string(what));

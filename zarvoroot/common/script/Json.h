@@ -1,6 +1,7 @@
 #pragma once
 // The one JSON facility of the bundle: parse without exceptions, write as the host expects
 // (whole numbers without a fraction, empty maps as {}).
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +14,23 @@ using Json = nlohmann::ordered_json;
 
 namespace json {
 
-// Nothing (and an ERROR log line naming `what`) when the text is not JSON.
+// Deepest nesting of arrays and objects that a decoded text may hold. Far beyond any real message, and
+// shallow enough that copying, writing and destroying a decoded value never runs out of stack.
+inline constexpr size_t maxDepth = 256;
+
+// The decode of every JSON text that comes from outside the bundle (host messages, task results and
+// pushes, level and JSON files, configurations). Nothing, and an ERROR log line naming `what`, when
+// the text is not JSON or nests arrays and objects deeper than `maxDepth`.
 std::optional<Json> parse(std::string_view text, std::string_view what = "json");
+// True when the text nests arrays and objects deeper than `limit`, brackets inside strings not counted.
+// Reads the text once and stops at the first level too deep; the text need not be valid JSON.
+bool nestsDeeperThan(std::string_view text, size_t limit);
 // Writes compactly; a real with a whole value is written as an integer.
 std::string dump(const Json& j);
 // An empty object, written as {}.
-inline Json object() { return Json::object(); }
+inline Json object() {
+    return Json::object();
+}
 
 // Tolerant readers: the key's value when present and of the right kind, otherwise the fallback.
 // A value of the wrong kind is logged as a warning naming the key.

@@ -45,8 +45,9 @@ std::optional<ComboTypeList> readTypeList(const Json* v) {
     if (!v) return std::nullopt;
     Json decoded;
     if (v->is_string()) {
-        decoded = Json::parse(v->get_ref<const std::string&>(), nullptr, false);
-        if (decoded.is_discarded()) return std::nullopt;
+        std::optional<Json> text = json::parse(v->get_ref<const std::string&>(), "combo type list");
+        if (!text) return std::nullopt;
+        decoded = std::move(*text);
     } else {
         decoded = *v;
     }

@@ -113,11 +113,12 @@ void LogicPK::showOpponentBar(const Json& player) {
 
 void LogicPK::pkOpNotify(const std::optional<std::string>& text) {
     if (!text) return;
-    const Json push = Json::parse(*text, nullptr, false);
-    if (push.is_discarded() || !push.is_object()) {
+    const std::optional<Json> decoded = json::parse(*text, "pk push");
+    if (!decoded || !decoded->is_object()) {
         debug_log("operationNotify ignores a push that is no JSON object");
         return;
     }
+    const Json& push = *decoded;
     const Json* players = json::find(push, key::JSON_KEY_PLAYER_INFO);
     stepClock(json::find(push, key::JSON_KEY_LAST_TIME));
     if (!c_.uid || !players || !players->is_array()) return;
