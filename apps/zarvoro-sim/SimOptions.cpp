@@ -36,7 +36,7 @@ bool realNumber(const std::string& s, double& out) {
 const char* usage() {
     return "usage: zarvoro-sim [--frames N] [--dt SECONDS] [--size WxH] [--profile android|windows] "
            "[--debug] "
-           "[--script FILE] [--level FILE] [--dump-screen] [--board] [--autoplay]";
+           "[--script FILE] [--level FILE] [--assets FILE] [--dump-screen] [--board] [--autoplay]";
 }
 
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -93,6 +93,8 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--level") {
             if (!value(o.level)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return std::nullopt;
         } else if (a == "--dump-screen") {
             o.dumpScreen = true;
         } else if (a == "--board") {

@@ -7,6 +7,10 @@
 
 #include "platform/engine/World.h"
 
+#ifndef ZARVORO_SIM_ASSETS
+#define ZARVORO_SIM_ASSETS ""
+#endif
+
 namespace zarvoro_sim {
 
 struct SimOptions {
@@ -25,6 +29,8 @@ struct SimOptions {
     // Plays the host and the player: match finished once the board is drawn, then a move of the move
     // search whenever the board is still, until the game is over; the run ends with the game.
     bool autoplay = false;
+    // The asset catalogue the engine reads at start; empty: none.
+    std::string assets = ZARVORO_SIM_ASSETS;
     bool help = false;
 };
 

@@ -33,6 +33,7 @@ SimRunner::SimRunner(SimOptions options, std::vector<SimEvent> events, std::ostr
     world_.log().setEcho(echoLog);
     world_.setPlatform(options_.profile);
     world_.setWindowSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    if (!options_.assets.empty()) world_.resources().catalogue().loadFile(options_.assets, &world_.log());
     if (options_.profile == engine::Platform::Android) {
         world_.setHost(&host_);
         host_.onCall = [this](const host::HostCall& c) { print(c); };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Entity.h"
+#include "platform/engine/World.h"
 
 namespace engine {
 
@@ -56,9 +57,53 @@ void RenderComponent::setMesh(RenderMode mode, std::vector<float> vertices, std:
     indexUsage_ = indexUsage;
 }
 
+void RenderComponent::setMesh(RenderMode mode, std::shared_ptr<VertexStream> vertices,
+                              std::shared_ptr<IndexStream> indices, BufferUsage vertexUsage,
+                              BufferUsage indexUsage) {
+    std::vector<float> values = vertices ? vertices->floats() : std::vector<float>{};
+    std::vector<uint16_t> idx = indices ? indices->values : std::vector<uint16_t>{};
+    setMesh(mode, std::move(values), std::move(idx), vertexUsage, indexUsage);
+    stream_ = std::move(vertices);
+    indexStream_ = std::move(indices);
+}
+
+void RenderComponent::updateVertexStream(const std::shared_ptr<VertexStream>& stream) {
+    stream_ = stream;
+    vertices_ = stream ? stream->floats() : std::vector<float>{};
+    ++vertexUploads_;
+}
+
+Texture* RenderComponent::texture(const std::string& slot) const {
+    auto it = bound_.find(slot);
+    return it == bound_.end() ? nullptr : it->second;
+}
+
+MaterialPass* RenderComponent::addMaterialPass(const std::string& material) {
+    passes_.push_back(std::make_unique<MaterialPass>(MaterialPass{material, {}}));
+    return passes_.back().get();
+}
+
 bool RenderComponent::createResource() {
     ++createCount_;
     created_ = !materialPath_.empty() || !materialText_.empty();
+    if (World* world = World::currentOrNull()) {
+        Resources& res = world->resources();
+        if (!materialPath_.empty() && !res.loads(materialPath_)) created_ = false;
+        if (!meshPath_.empty() && !res.loads(meshPath_)) created_ = false;
+        for (const TextureRequest& t : textures_) {
+            Texture* tex = res.createTexture();
+            TextureOptions o;
+            o.usage = t.usage;
+            o.autoFormat = t.autoFormat;
+            o.mipmaps = t.mipmaps;
+            o.wrapS = t.wrapS;
+            o.wrapT = t.wrapT;
+            o.minFilter = t.minFilter;
+            o.magFilter = t.magFilter;
+            if (!res.loadTexture(*tex, t.path, o)) created_ = false;
+            bound_[t.slot] = tex;
+        }
+    }
     return created_;
 }
 

@@ -9,11 +9,13 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/render/VertexStream.h"
 #include "platform/math/Math.h"
 
 namespace engine {
 
 class Entity;
+class Texture;
 
 enum class ComponentKind { Transform, Render, Camera, RigidBody, SpringJoint, Other };
 
@@ -86,6 +88,12 @@ struct TextureRequest {
     TextureFilter minFilter = TextureFilter::Linear;
 };
 
+// A material pass of a render component with its own parameter values.
+struct MaterialPass {
+    std::string material;
+    std::map<std::string, ParamValue> params;
+};
+
 // A drawable: material, mesh streams, parameters by slot, textures by slot and properties.
 class RenderComponent : public Component {
 public:
@@ -109,7 +117,32 @@ public:
     void pushTexture(TextureRequest t) { textures_.push_back(std::move(t)); }
     const std::vector<TextureRequest>& textures() const { return textures_; }
 
-    // Creates the resource from what was queued; fails when no material was given.
+    // The mesh as vertex and index streams; vertexStream() then reads the stored (half-float) values.
+    void setMesh(RenderMode mode, std::shared_ptr<VertexStream> vertices,
+                 std::shared_ptr<IndexStream> indices, BufferUsage vertexUsage, BufferUsage indexUsage);
+    const std::shared_ptr<VertexStream>& vertexStreamObject() const { return stream_; }
+    const std::shared_ptr<IndexStream>& indexStreamObject() const { return indexStream_; }
+    // Takes the stream's changed values again (an upload); counts the uploads.
+    void updateVertexStream(const std::shared_ptr<VertexStream>& stream);
+    int vertexUploads() const { return vertexUploads_; }
+
+    // Textures bound to slots; a texture pushed before the creation step is bound by it.
+    void setTexture(const std::string& slot, Texture* t) { bound_[slot] = t; }
+    Texture* texture(const std::string& slot) const;
+    const std::map<std::string, Texture*>& boundTextures() const { return bound_; }
+
+    // A mesh read from a file, in place of streams.
+    void setMeshPath(const std::string& p) { meshPath_ = p; }
+    const std::string& meshPath() const { return meshPath_; }
+
+    MaterialPass* addMaterialPass(const std::string& material);
+    const std::vector<std::unique_ptr<MaterialPass>>& materialPasses() const { return passes_; }
+
+    void setDynamicBatching(bool on) { dynamicBatching_ = on; }
+    bool dynamicBatching() const { return dynamicBatching_; }
+
+    // Creates the resource from what was queued; fails when no material was given, or when the material
+    // or a queued texture is a path the engine's resources declare failing.
     bool createResource();
     bool created() const { return created_; }
     int createCount() const { return createCount_; }
@@ -147,6 +180,13 @@ private:
     int sequence_ = 0;
     JobType jobType_ = JobType::Synchronous;
     bool keepSource_ = false;
+    std::string meshPath_;
+    std::shared_ptr<VertexStream> stream_;
+    std::shared_ptr<IndexStream> indexStream_;
+    int vertexUploads_ = 0;
+    std::map<std::string, Texture*> bound_;
+    std::vector<std::unique_ptr<MaterialPass>> passes_;
+    bool dynamicBatching_ = false;
     bool created_ = false;
     int createCount_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "platform/engine/Entity.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/assets/Resources.h"
 
 namespace host {
 class GameApp;
@@ -71,6 +72,8 @@ class World {
 
     Log& log() { return log_; }
     FileSystem& files() { return files_; }
+    // Asset catalogue, material system, textures and text sets.
+    Resources& resources() { return resources_; }
     const std::filesystem::path& folder() const;
 
     Platform platform() const { return platform_; }
@@ -92,6 +95,8 @@ class World {
         return raw;
     }
     size_t entityCount() const { return entities_.size(); }
+    const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // The window's size in pixels; cameras made without a resolution take it.
     const Vec2& windowSize() const { return windowSize_; }
@@ -152,6 +157,7 @@ class World {
     mutable std::filesystem::path folder_;
     Log log_;
     FileSystem files_;
+    Resources resources_{files_, log_};
     Platform platform_ = Platform::Android;
     host::GameApp* host_ = nullptr;
     std::vector<std::unique_ptr<Entity>> entities_;

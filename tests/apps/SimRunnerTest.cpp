@@ -280,3 +280,23 @@ TEST(SimBinaryTest, BadArgumentsOrScriptEndWithCodeTwo) {
 
 }  // namespace
 }  // namespace zarvoro_sim
+
+namespace zarvoro_sim {
+namespace {
+
+TEST(SimAssetsTest, TheRunnerReadsItsAssetCatalogueAtStart) {
+    std::ostringstream out;
+    SimRunner runner(options({"--frames", "0"}), {}, out, SimRunner::installStubControllers, false);
+    const engine::Vec2* bg = runner.world().resources().catalogue().picture("docs:Image/bg.png");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(*bg, engine::Vec2(720, 1700));
+    EXPECT_NE(runner.world().resources().catalogue().font("docs:font/FredokaOne-Regular.ttf"), nullptr);
+
+    SimRunner without(options({"--frames", "0", "--assets", "/nonexistent/assets.json"}), {}, out,
+                      SimRunner::installStubControllers, false);
+    EXPECT_EQ(without.world().resources().catalogue().picture("docs:Image/bg.png"), nullptr);
+    EXPECT_TRUE(without.world().log().contains("asset catalogue not found", engine::LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace zarvoro_sim

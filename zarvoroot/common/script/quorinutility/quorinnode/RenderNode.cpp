@@ -35,6 +35,15 @@ bool RenderNode::CreateResource(const std::string& materialpath, engine::RenderM
     return render->createResource();
 }
 
+bool RenderNode::CreateResource(const std::string& materialpath, engine::RenderMode rendermode,
+                                std::shared_ptr<engine::VertexStream> vertexstream,
+                                std::shared_ptr<engine::IndexStream> indicesstream) {
+    render->setMaterialPath(materialpath);
+    render->setMesh(rendermode, std::move(vertexstream), std::move(indicesstream),
+                    engine::BufferUsage::Dynamic, engine::BufferUsage::Static);
+    return render->createResource();
+}
+
 void RenderNode::SetJobType(engine::JobType t) {
     render->setJobType(t);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A transform node with a render component: material, mesh, textures, parameters and draw properties.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class RenderNode : public TransNode {
     bool CreateResource(const std::string& materialpath, engine::RenderMode rendermode,
                         std::vector<float> vertexstream,
                         std::optional<std::vector<uint16_t>> indicesstream = std::nullopt);
+    // The same with vertex and index streams (floats supplied, half floats stored).
+    bool CreateResource(const std::string& materialpath, engine::RenderMode rendermode,
+                        std::shared_ptr<engine::VertexStream> vertexstream,
+                        std::shared_ptr<engine::IndexStream> indicesstream = nullptr);
     void SetJobType(engine::JobType t);
     // A missing value is ignored.
     void SetParameter(const std::string& slot, const std::optional<engine::ParamValue>& value);

@@ -1,0 +1,53 @@
+#pragma once
+// An engine texture: where it was loaded from, its size in pixels and the options it was made with.
+// Glyph textures of a text set also carry the text they hold, so that tests can read what is written.
+#include <string>
+
+#include "platform/engine/Components.h"
+
+namespace engine {
+
+struct TextureOptions {
+    TextureUsage usage = TextureUsage::Static;
+    bool autoFormat = true;
+    bool mipmaps = false;
+    TextureWrap wrapS = TextureWrap::Repeat;
+    TextureWrap wrapT = TextureWrap::Repeat;
+    TextureFilter minFilter = TextureFilter::Linear;
+    TextureFilter magFilter = TextureFilter::Linear;
+    int anisotropy = 1;
+    bool srgb = false;
+};
+
+class Texture {
+  public:
+    const std::string& path() const { return path_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Whether the last load made the texture.
+    bool created() const { return created_; }
+    const TextureOptions& options() const { return options_; }
+    const std::string& text() const { return text_; }
+    int loadCount() const { return loads_; }
+
+    // Filled by the engine's resource store.
+    void assign(std::string path, int width, int height, bool created, TextureOptions options) {
+        path_ = std::move(path);
+        width_ = width;
+        height_ = height;
+        created_ = created;
+        options_ = options;
+        ++loads_;
+    }
+    void setText(std::string t) { text_ = std::move(t); }
+
+  private:
+    std::string path_;
+    int width_ = 0, height_ = 0;
+    bool created_ = false;
+    TextureOptions options_;
+    std::string text_;
+    int loads_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "zarvoroot/common/script/quorinutility/quorinnode/quorinnode.h"
+
+#include "zarvoroot/common/script/quorinutility/quorinnode/CameraNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/CircleNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/PointNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/QuadNode.h"
+
+namespace zarvoroot::quorinnode {
+
+namespace {
+
+template <class T>
+std::pair<std::string, Factory> entry(const char* name) {
+    return {name, [] { return std::make_unique<T>(); }};
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, Factory>>& registry() {
+    static const std::vector<std::pair<std::string, Factory>> table = {
+        entry<VirtualNode>("VirtualNode"), entry<RenderNode>("RenderNode"), entry<PointNode>("PointNode"),
+        entry<CircleNode>("CircleNode"),   entry<QuadNode>("QuadNode"),     entry<TransNode>("TransNode"),
+        entry<CameraNode>("CameraNode"),
+    };
+    return table;
+}
+
+std::unique_ptr<VirtualNode> create(const std::string& name) {
+    for (const auto& [n, factory] : registry())
+        if (n == name) return factory();
+    return nullptr;
+}
+
+}  // namespace zarvoroot::quorinnode
