@@ -36,7 +36,8 @@ bool realNumber(const std::string& s, double& out) {
 const char* usage() {
     return "usage: zarvoro-sim [--frames N] [--dt SECONDS] [--size WxH] [--profile android|windows] "
            "[--debug] "
-           "[--script FILE] [--level FILE] [--assets FILE] [--dump-screen] [--board] [--autoplay]";
+           "[--script FILE] [--level FILE] [--assets FILE] [--dump-screen] [--board] [--autoplay] "
+           "[--screen headless|game]";
 }
 
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -101,6 +102,16 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             o.board = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--screen") {
+            if (!value(v)) return std::nullopt;
+            if (v == "headless")
+                o.screen = SimOptions::Screen::Headless;
+            else if (v == "game")
+                o.screen = SimOptions::Screen::Game;
+            else {
+                error = "--screen is headless or game, not " + v;
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -31,6 +31,9 @@ struct SimOptions {
     bool autoplay = false;
     // The asset catalogue the engine reads at start; empty: none.
     std::string assets = ZARVORO_SIM_ASSETS;
+    // The screen the game plays on: the headless one, or the game screen over the stand-in engine.
+    enum class Screen { Headless, Game };
+    Screen screen = Screen::Headless;
     bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include "apps/zarvoro-sim/StubRenderController.h"
 #include "zarvoroot/Pralix/Script/GameGlobals.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
+#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/main/GameMain.h"
 #include "zarvoroot/common/script/Json.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
@@ -25,6 +26,14 @@ void SimRunner::installStubControllers(zarvoroot::ZarvoMain& main) {
 
 void SimRunner::installGame(zarvoroot::ZarvoMain& main) {
     zarvoroot::GameMain::install(main, std::make_shared<zarvoroot::HeadlessScreen>());
+}
+
+void SimRunner::installGameScreen(zarvoroot::ZarvoMain& main) {
+    zarvoroot::GameMain::install(main, std::make_shared<zarvoroot::GameRenderController>());
+}
+
+SimRunner::Entry SimRunner::entryFor(const SimOptions& options) {
+    return options.screen == SimOptions::Screen::Game ? installGameScreen : installGame;
 }
 
 SimRunner::SimRunner(SimOptions options, std::vector<SimEvent> events, std::ostream& out, Entry entry,
@@ -79,9 +88,8 @@ zarvoroot::LogicController* SimRunner::logic() const {
 }
 
 bool SimRunner::boardStill() const {
-    auto* s = screen();
     auto* l = logic();
-    if (!s || !l || s->busy() || !l->opInfos().empty()) return false;
+    if (!l || screenBusy() || !l->opInfos().empty()) return false;
     return !l->isMoveRunning() && l->logicCollectOp.isAllEmpty();
 }
 
@@ -124,6 +132,13 @@ bool SimRunner::printEndIfSettled(int64_t frame) {
 void SimRunner::printLine(const zarvoroot::Json& line) {
     out_ << zarvoroot::json::dump(line) << '\n';
     out_.flush();
+}
+
+bool SimRunner::screenBusy() const {
+    if (auto* s = screen()) return s->busy();
+    if (auto* g = dynamic_cast<zarvoroot::GameRenderController*>(zarvoroot::g_game_interface))
+        return g->busy();
+    return true;
 }
 
 zarvoroot::HeadlessScreen* SimRunner::screen() const {
@@ -216,6 +231,7 @@ void SimRunner::run() {
         s->setRecording(false);
     }
 
+    if (options_.board && !screen()) zarvoroot::WARNING("--board: the controllers have no headless screen");
     main_->Initialize();
     main_->OnResizeView(0, 0, options_.width, options_.height);
     if (!options_.levelMessage.empty()) {

@@ -26,6 +26,10 @@ class SimRunner {
     static void installStubControllers(zarvoroot::ZarvoMain& main);
     // The game's entry module with the headless screen.
     static void installGame(zarvoroot::ZarvoMain& main);
+    // The game's entry module with the game screen.
+    static void installGameScreen(zarvoroot::ZarvoMain& main);
+    // The entry module for the screen the options ask for.
+    static Entry entryFor(const SimOptions& options);
 
     SimRunner(SimOptions options, std::vector<SimEvent> events, std::ostream& out, Entry entry = installGame,
               bool echoLog = true);
@@ -48,6 +52,8 @@ class SimRunner {
     void deliver(const SimEvent& e);
     // The headless screen the game draws on, or nullptr under other controllers.
     zarvoroot::HeadlessScreen* screen() const;
+    // True while the screen the game draws on still has an effect to end.
+    bool screenBusy() const;
     // After a frame: the board, when nothing is pending and it changed since it was last printed.
     void printBoardIfQuiet(int64_t frame);
     // The match controller, or nullptr under other controllers.

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         }
         options->levelMessage = *message;
     }
-    SimRunner runner(*options, std::move(events), std::cout);
+    SimRunner runner(*options, std::move(events), std::cout, SimRunner::entryFor(*options));
     runner.run();
     return 0;
 }

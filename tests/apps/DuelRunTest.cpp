@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "SimBinary.h"
 #include "apps/zarvoro-sim/SimOptions.h"
 #include "apps/zarvoro-sim/SimRunner.h"
 #include "apps/zarvoro-sim/SimScript.h"
@@ -231,6 +232,20 @@ TEST_F(DuelRunTest, AutoplayPlaysTheCannedDuelFromItsStartToItsEndUnderBothProfi
         return out;
     };
     EXPECT_EQ(boardsOf(windows), boardsOf(android));
+}
+
+TEST_F(DuelRunTest, AutoplayPlaysTheCannedDuelToTheSameEndOnTheGameScreen) {
+    auto lastLine = [](const std::string& out) {
+        std::string text = out.substr(0, out.find_last_not_of('\n') + 1);
+        return Json::parse(text.substr(text.find_last_of('\n') + 1));
+    };
+    auto [status, game] = runBinary("--screen game --profile windows --autoplay --frames 9000");
+    auto [headlessStatus, headless] = runBinary("--profile windows --autoplay --frames 9000");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(headlessStatus, 0);
+    const Json end = lastLine(game);
+    ASSERT_TRUE(end.contains("gameOver")) << zarvoroot::json::dump(end);
+    EXPECT_EQ(end, lastLine(headless));
 }
 
 TEST_F(DuelRunTest, AutoplayThatRunsOutOfFramesSaysSo) {

@@ -99,6 +99,9 @@ TEST_F(SimRunnerTest, OptionsAndTheirDefaults) {
     EXPECT_EQ(d.profile, engine::Platform::Android);
     EXPECT_FALSE(d.debug);
     EXPECT_TRUE(d.script.empty());
+    EXPECT_EQ(d.screen, SimOptions::Screen::Headless);
+    EXPECT_EQ(options({"--screen", "game"}).screen, SimOptions::Screen::Game);
+    EXPECT_EQ(options({"--screen", "headless"}).screen, SimOptions::Screen::Headless);
 
     SimOptions o = options({"--frames", "7", "--dt", "0.5", "--size", "1080x2340", "--profile", "windows",
                             "--debug", "--script", "events.jsonl"});
@@ -113,9 +116,9 @@ TEST_F(SimRunnerTest, OptionsAndTheirDefaults) {
 
 TEST_F(SimRunnerTest, BadOptionsAreRefusedWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},         {"--frames", "-1"}, {"--frames", "7x"},   {"--dt", "0"},
-        {"--dt", "fast"},     {"--size", "720"},  {"--size", "0x1280"}, {"--size", "720x-5"},
-        {"--profile", "ios"}, {"--script"},       {"--speed", "2"},
+        {"--frames"},      {"--frames", "-1"},   {"--frames", "7x"},   {"--dt", "0"},        {"--dt", "fast"},
+        {"--size", "720"}, {"--size", "0x1280"}, {"--size", "720x-5"}, {"--profile", "ios"}, {"--script"},
+        {"--speed", "2"},  {"--screen"},         {"--screen", "3d"},
     };
     for (const auto& args : bad) {
         std::string error;

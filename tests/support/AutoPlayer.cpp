@@ -54,7 +54,7 @@ AutoPlayer::Outcome AutoPlayer::playToEnd(int64_t maxFrames) {
             out.pass = first.value("pass", int64_t{0});
             out.report = first.value("report", Json::object());
         }
-        if (afterResult >= 0 && ++afterResult > kFramesAfterResult && !screen_.busy()) return out;
+        if (afterResult >= 0 && ++afterResult > kFramesAfterResult && !busy_()) return out;
 
         const bool stepsUsed = stepLimit > 0 && logic_.winCondition.userStep >= stepLimit;
         if (takesSwipe() && stepsUsed && logic_.logicCollectOp.isAllEmpty()) {
@@ -65,17 +65,17 @@ AutoPlayer::Outcome AutoPlayer::playToEnd(int64_t maxFrames) {
         if (takesSwipe() && !stepsUsed) {
             auto move = logic_.moveSearch.findMove();
             if (!move) {
-                out.stuck = "no move on a running board:\n" + screen_.boardText();
+                out.stuck = "no move on a running board:\n" + boardText_();
                 return out;
             }
             logic_.candySwapCallBack(move->first, move->second);
             ++out.swipes;
             idle = 0;
-        } else if (!screen_.busy() && afterResult < 0) {
+        } else if (!busy_() && afterResult < 0) {
             // Nothing is animating, yet the game neither takes a swipe nor has sent its result.
             if (++idle > kIdleFramesAllowed) {
                 out.stuck = "the game waits on nothing (state " + std::to_string(logic_.gameState) + "):\n" +
-                            screen_.boardText();
+                            boardText_();
                 return out;
             }
         } else {

@@ -3,11 +3,13 @@
 // swiping the first move that the move search finds as soon as the board takes a swipe, and tells how
 // the game ended or why it could not go on. Also makes seeded levels of several shapes and goals.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/engine/World.h"
 #include "platform/host/GameApp.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
+#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
 #include "zarvoroot/common/script/Json.h"
 
@@ -32,7 +34,15 @@ class AutoPlayer {
 
     AutoPlayer(engine::World& world, const host::GameApp& host, LogicController& logic,
                const HeadlessScreen& screen)
-        : world_(world), host_(host), logic_(logic), screen_(screen) {}
+        : world_(world),
+          host_(host),
+          logic_(logic),
+          busy_([&screen] { return screen.busy(); }),
+          boardText_([&screen] { return screen.boardText(); }) {}
+    // The same on the game screen, which draws no board as text.
+    AutoPlayer(engine::World& world, const host::GameApp& host, LogicController& logic,
+               const GameRenderController& screen)
+        : world_(world), host_(host), logic_(logic), busy_([&screen] { return screen.busy(); }) {}
 
     // Steps frames from the game now set up until its result has been sent and the screen is idle,
     // swiping whenever the board takes a swipe; stops early on a board that cannot go on.
@@ -53,7 +63,8 @@ class AutoPlayer {
     engine::World& world_;
     const host::GameApp& host_;
     LogicController& logic_;
-    const HeadlessScreen& screen_;
+    std::function<bool()> busy_;
+    std::function<std::string()> boardText_ = [] { return std::string(); };
 };
 
 }  // namespace zarvoroot::testing

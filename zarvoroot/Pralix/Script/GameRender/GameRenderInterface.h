@@ -82,6 +82,11 @@ class GameRenderInterface : public RenderControllerInterface {
     virtual void showTurntable(const BeanTurntableListPtr& list) = 0;
     virtual void showBoxes(const BeanBoxListPtr& list) = 0;
     virtual void showBoxAni(const BoardPosPtr& boxPos, OptInt aniType) = 0;
+
+    // Called by the screen's own facades: the turntable tips turn a block, the candy facade starts a
+    // colour bomb's glow. A screen without those facades has nothing to do.
+    virtual void turntableAni(const BoardPosPtr& /*pos*/, OptInt /*type*/) {}
+    virtual void showRayCandy(const BeanBombInfoPtr& /*bombInfo*/) {}
 };
 
 }  // namespace zarvoroot
