@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "platform/engine/World.h"
+#include "platform/engine/scene/SceneQuery.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Board/BoardInterface.h"
+#include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
 
 using namespace zarvoroot;
@@ -153,4 +157,67 @@ TEST_F(BoardGeometryTest, APositionKeepsTheFirstPointItWasGiven) {
     EXPECT_EQ(pos.getPos(), first);
     EXPECT_EQ(BoardPos().row, 0);
     EXPECT_EQ(BoardPos().column, 0);
+}
+
+namespace {
+
+// The cell pictures on screen as "row x column picture", from the shown widgets' positions.
+std::multiset<std::string> shownCells(engine::World& world, const BoardInterface& facade) {
+    std::multiset<std::string> out;
+    for (const auto& w : engine::shownWidgets(world)) {
+        if (w.layer != static_cast<float>(UIGlobal::layer_num::L_N_GRID)) continue;
+        BoardCell cell = const_cast<BoardInterface&>(facade).getBoardPointByPos(engine::Vec3(w.position, 0));
+        out.insert(std::to_string(cell.row) + "x" + std::to_string(cell.column) + " " + w.picture);
+    }
+    return out;
+}
+
+std::multiset<std::string> expectedCells(int64_t side, const char* picture) {
+    std::multiset<std::string> out;
+    for (int64_t r = 1; r <= side; ++r)
+        for (int64_t c = 1; c <= side; ++c)
+            out.insert(std::to_string(r) + "x" + std::to_string(c) + " " + picture);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(BoardGeometryTest, EachDrawnCellShowsItsOwnPictureAtItsOwnPlace) {
+    facade.initialize();
+    EXPECT_TRUE(shownCells(world, facade).empty());
+    facade.clear();
+    facade.initBoard(77, 77, layout(8, 8, gc::gridtype::SOLID_DARK), engine::Vec3(0, -50, 0), 8, 8);
+    EXPECT_EQ(shownCells(world, facade), expectedCells(8, "docs:Image/Grid/b02.png"));
+    facade.clear();
+    EXPECT_TRUE(shownCells(world, facade).empty());
+    facade.initBoard(77, 77, layout(9, 9), engine::Vec3(0, -90.5f, 0), 9, 9);
+    EXPECT_EQ(shownCells(world, facade), expectedCells(9, "docs:Image/Grid/b01.png"));
+    facade.initBoard(77, 77, layout(8, 8, gc::gridtype::SOLID_DARK), engine::Vec3(0, -50, 0), 8, 8);
+    EXPECT_EQ(shownCells(world, facade), expectedCells(8, "docs:Image/Grid/b02.png"));
+}
+
+TEST_F(BoardGeometryTest, ALayoutAfterAClearShowsTheSamePicturesWithoutNewWidgets) {
+    facade.initBoard(77, 77, layout(9, 9), engine::Vec3(0.0f), 9, 9);
+    const size_t entities = world.entityCount();
+    const BaseImageNode* picture = facade.board()->gridAt(3, 3)->image();
+    facade.clear();
+    facade.initBoard(77, 77, layout(9, 9), engine::Vec3(0.0f), 9, 9);
+    EXPECT_EQ(world.entityCount(), entities);
+    EXPECT_EQ(facade.board()->gridAt(3, 3)->image(), picture);
+    EXPECT_TRUE(picture->isshow);
+}
+
+TEST_F(BoardGeometryTest, OnlyLightAndDarkCellsHavePictures) {
+    auto grid = layout(1, 4);
+    (*grid)[1][2]->type = gc::gridtype::SOLID_NONE;
+    (*grid)[1][3]->type = gc::gridtype::NONE;
+    (*grid)[1][4]->type = 7;
+    facade.initBoard(77, 77, grid, std::nullopt, 1, 4);
+    EXPECT_NE(facade.board()->gridAt(1, 1)->image(), nullptr);
+    for (int64_t c : {2, 3, 4}) EXPECT_EQ(facade.board()->gridAt(1, c)->image(), nullptr) << c;
+    (*grid)[1][2]->type = gc::gridtype::SOLID_DARK;
+    facade.initBoard(77, 77, grid, std::nullopt, 1, 4);
+    ASSERT_NE(facade.board()->gridAt(1, 2)->image(), nullptr);
+    EXPECT_EQ(facade.board()->gridAt(1, 2)->image()->image->path(), "docs:Image/Grid/b02.png");
+    EXPECT_EQ(shownCells(world, facade).size(), 2u);
 }

@@ -43,7 +43,8 @@ class GameRenderControllerTest : public ::testing::Test {
     }
     std::vector<bool> shownBackgrounds() const {
         std::vector<bool> out;
-        for (const auto& bg : screen->backgrounds()) out.push_back(bg.shown);
+        for (int key = 0; key < 6; ++key)
+            out.push_back(screen->backgroundImage(GameRenderController::BackgroundKey(key))->isshow);
         return out;
     }
     static BeanGridPtr<BeanSubBoard> layout(int64_t side, int64_t type) {
@@ -102,10 +103,11 @@ TEST_F(GameRenderControllerTest, BackgroundsStandAtTheirBandsAndLayersAndShowByM
         {UIGlobal::vsbottombackground, 998, -640 + 88.5f},
     };
     for (size_t i = 0; i < expected.size(); ++i) {
-        const auto& bg = screen->backgrounds()[i];
-        EXPECT_EQ(bg.path, expected[i].path);
-        EXPECT_EQ(bg.layer, expected[i].layer) << bg.path;
-        EXPECT_EQ(bg.centre, engine::Vec3(0, expected[i].y, 0)) << bg.path;
+        const BaseImageNode* bg = screen->backgroundImage(GameRenderController::BackgroundKey(i));
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(bg->image->path(), expected[i].path);
+        EXPECT_EQ(bg->drawlayer.layermin, -10000.0 * expected[i].layer) << expected[i].path;
+        EXPECT_EQ(bg->_pos, engine::Vec3(0, expected[i].y, 0)) << expected[i].path;
     }
     EXPECT_EQ(shownBackgrounds(), (std::vector<bool>{true, true, true, false, false, false}));
     screen->setGameVSType(gc::vstype::GAME_VS_ONLINE);
@@ -128,7 +130,7 @@ TEST_F(GameRenderControllerTest, ASecondWindowAddsNothing) {
     EXPECT_EQ(world.entityCount(), entities);
     EXPECT_EQ(world.timers().size(), timers);
     EXPECT_FALSE(screen->tinyTextShown());
-    EXPECT_EQ(screen->backgrounds()[GameRenderController::topbackground].centre.y, 640 - 190);
+    EXPECT_EQ(screen->backgroundImage(GameRenderController::topbackground)->_pos->y, 640 - 190);
 }
 
 TEST_F(GameRenderControllerTest, OneTimerReachesTheLatestReceiver) {

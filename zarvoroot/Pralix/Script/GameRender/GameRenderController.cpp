@@ -42,7 +42,11 @@ void GameRenderController::createBackgrounds() {
         {UIGlobal::vstopbackground, layer::L_N_TOP_BACKGROUND_PK},
         {UIGlobal::vsbottombackground, layer::L_N_BOTTOM_BACKGROUND},
     }};
-    for (size_t i = 0; i < made.size(); ++i) backgrounds_[i] = Background{made[i].first, made[i].second};
+    for (size_t i = 0; i < made.size(); ++i) {
+        backgrounds_[i] = std::make_unique<BaseImageNode>();
+        backgrounds_[i]->CreateResource(made[i].first);
+        backgrounds_[i]->SetLayer(made[i].second);
+    }
     _bg_created = true;
 }
 
@@ -51,12 +55,12 @@ void GameRenderController::placeBackgrounds() {
     auto band = [h](double designHeight, float edge) {
         return engine::Vec3(0.0f, edge * (h / 2 - static_cast<float>(gScale(designHeight)) / 2), 0.0f);
     };
-    backgrounds_[background].centre = engine::Vec3(0.0f);
-    backgrounds_[topbackground].centre = band(380, 1);
-    backgrounds_[bottombackground].centre = band(214, -1);
-    backgrounds_[vsbackground].centre = engine::Vec3(0.0f);
-    backgrounds_[vstopbackground].centre = band(365, 1);
-    backgrounds_[vsbottombackground].centre = band(177, -1);
+    backgrounds_[background]->SetLocalPosition(engine::Vec3(0.0f));
+    backgrounds_[topbackground]->SetLocalPosition(band(380, 1));
+    backgrounds_[bottombackground]->SetLocalPosition(band(214, -1));
+    backgrounds_[vsbackground]->SetLocalPosition(engine::Vec3(0.0f));
+    backgrounds_[vstopbackground]->SetLocalPosition(band(365, 1));
+    backgrounds_[vsbottombackground]->SetLocalPosition(band(177, -1));
     hideAllBg();
 }
 
@@ -110,7 +114,12 @@ bool GameRenderController::busy() const {
 }
 
 void GameRenderController::hideAllBg() {
-    for (auto& bg : backgrounds_) bg.shown = false;
+    for (auto& bg : backgrounds_)
+        if (bg) bg->SetShow(false);
+}
+
+void GameRenderController::showBackground(BackgroundKey key, bool show) {
+    if (backgrounds_[key]) backgrounds_[key]->SetShow(show);
 }
 
 void GameRenderController::setGameVSType(OptInt vsType) {

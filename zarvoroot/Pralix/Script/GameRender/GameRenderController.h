@@ -26,19 +26,13 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/ProgressBar/ProgressBarInterface.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Ray/RayInterface.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Score/ScoreInterface.h"
+#include "zarvoroot/common/script/base/render/BaseImageNode.h"
 
 namespace zarvoroot {
 
 class GameRenderController : public GameRenderInterface,
                              public std::enable_shared_from_this<GameRenderController> {
   public:
-    // One background picture: its path, layer, centre in screen pixels and whether it shows.
-    struct Background {
-        std::string path;
-        int layer = 0;
-        engine::Vec3 centre{0.0f};
-        bool shown = false;
-    };
     enum BackgroundKey {
         background,
         topbackground,
@@ -121,7 +115,8 @@ class GameRenderController : public GameRenderInterface,
     OptInt vsType() const { return vsType_; }
     bool uiInit() const { return _ui_init; }
     bool bgCreated() const { return _bg_created; }
-    const std::array<Background, 6>& backgrounds() const { return backgrounds_; }
+    // A background picture, or nullptr before they are made.
+    const BaseImageNode* backgroundImage(BackgroundKey key) const { return backgrounds_[key].get(); }
     // Whether the tiny text still stands.
     bool tinyTextShown() const { return _useless_num; }
     // True while a facade still has an effect to end.
@@ -151,14 +146,14 @@ class GameRenderController : public GameRenderInterface,
     bool levelPlay() const { return vsType_ == GameConstants::vstype::GAME_VS_LOCAL; }
     void createBackgrounds();
     void placeBackgrounds();
-    void showBackground(BackgroundKey key, bool show) { backgrounds_[key].shown = show; }
+    void showBackground(BackgroundKey key, bool show);
 
     std::weak_ptr<GameRenderCallback> callBack;
     OptInt vsType_;
     bool _bg_created = false;
     bool _ui_init = false;
     bool _useless_num = false;
-    std::array<Background, 6> backgrounds_;
+    std::array<std::unique_ptr<BaseImageNode>, 6> backgrounds_;
 
     CandyInterface candy_;
     RayInterface ray_;

@@ -65,6 +65,8 @@ void BoardInterface::initBoard(double gridWid, double gridHei, const BeanGridPtr
                 }
                 list[key] = std::move(grid);
             }
+    // Cells that do not recur leave the board with nothing shown.
+    for (auto& [key, grid] : old) grid->clear();
     board_->setBoard(gridWid, gridHei, std::move(list), centerPos, maxRow, maxCol);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// One board cell on the screen: its row and column, its node under the board's node, and its grid type.
+// One board cell on the screen: its row and column, its node under the board's node, its grid type and
+// the light or dark cell picture of that type (none for holes and see-through cells).
 #include <cstdint>
+#include <memory>
 
 #include "platform/math/Math.h"
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
+#include "zarvoroot/common/script/base/render/BaseImageNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/TransNode.h"
 
 namespace zarvoroot {
@@ -14,23 +17,29 @@ class Grid {
     explicit Grid(int64_t row = 0, int64_t column = 0, int64_t type = GameConstants::gridtype::NONE);
 
     void setPos(int64_t row, int64_t column);
-    // Records the type.
+    // Records the type; a drawn cell whose picture exists changes it for the new type's.
     void setType(int64_t type);
-    // A type without a picture is recorded as NONE.
+    // Shows the type's picture, made when missing; NONE and SOLID_NONE are recorded as NONE and show none.
     void setGridBg();
     TransNode& getRootNode() { return rootNode; }
     void setNodePosition(const engine::Vec3& p);
     engine::Vec3 getNodePosition() const { return rootNode.position; }
     void hide();
+    // Hides the picture and drops it.
     void clear();
 
     const BoardPos& boardPos() const { return pos; }
     int64_t type() const { return gridType; }
+    // The cell picture, or nullptr.
+    const BaseImageNode* image() const { return bgImg.get(); }
 
   private:
+    void makeImage();
+
     BoardPos pos;
     TransNode rootNode;
     int64_t gridType;
+    std::unique_ptr<BaseImageNode> bgImg;
 };
 
 }  // namespace zarvoroot
