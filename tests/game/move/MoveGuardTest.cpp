@@ -188,3 +188,26 @@ TEST_F(MoveGuardTest, AColourBombNextToACollectItemIsNoMove) {
     logic().logicCandy.changeCandyType(1, 2, 2, gc::SpecCandyType::HORIZONTAL_STRIPE);
     EXPECT_TRUE(logic().checkCandyBomb(makePos(1, 2), makePos(1, 1)).first);
 }
+
+TEST_F(MoveGuardTest, ASwipeOntoItselfOrBeyondTheNextCellIsNoMove) {
+    struct Swipe {
+        int64_t r1, c1, r2, c2;
+    };
+    start(kRowOfThree);
+    const std::string before = candies();
+    for (const Swipe& s : {Swipe{3, 3, 3, 3}, Swipe{3, 3, 4, 4}, Swipe{3, 3, 2, 2}, Swipe{3, 2, 3, 4},
+                           Swipe{1, 3, 3, 3}, Swipe{1, 1, 5, 5}}) {
+        SCOPED_TRACE(::testing::Message() << s.r1 << "," << s.c1 << " onto " << s.r2 << "," << s.c2);
+        world.log().clear();
+        EXPECT_FALSE(swipeTaken(s.r1, s.c1, s.r2, s.c2));
+        EXPECT_TRUE(world.log().contains("candySwapCallBack the cells are not neighbours"));
+        frames(10);
+        EXPECT_TRUE(screen->callsNamed("swapCandy").empty());
+        EXPECT_TRUE(host.calls().empty()) << "nothing reaches the host or the server";
+        EXPECT_FALSE(logic().playAni);
+        EXPECT_EQ(candies(), before);
+    }
+    // The neighbouring swipe of the same row is still a move.
+    EXPECT_TRUE(swipeTaken(3, 3, 3, 4));
+    EXPECT_FALSE(host.callsNamed("DoTaskInApp").empty());
+}

@@ -1,5 +1,6 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicSwap.h"
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -71,6 +72,12 @@ void LogicSwap::candySwapCallBack(const BoardPosPtr& pos1, const BoardPosPtr& po
     GAME_LOG("candySwapCallBack pos1:" + cellKey(pos1->row, pos1->column) +
              " pos2:" + cellKey(pos2->row, pos2->column));
     c_.successiveTime = 1;
+    // A swipe onto the cell itself or onto a cell that is not its neighbour in a row or a column is no
+    // move: swapping a cell with itself would undo itself at every frame.
+    if (std::abs(pos1->row - pos2->row) + std::abs(pos1->column - pos2->column) != 1) {
+        GAME_LOG("candySwapCallBack the cells are not neighbours");
+        return;
+    }
     if (!c_.isSwapCandy(pos1->row, pos1->column, pos2->row, pos2->column)) {
         GAME_LOG("candySwapCallBack the candies cannot be swapped");
         return;
