@@ -36,6 +36,21 @@ TEST_F(MoveSearchTest, RopedCellsOfferNoMove) {
     EXPECT_FALSE(logic->getCanMove());
 }
 
+TEST_F(MoveSearchTest, ACandyOnACellThatCannotHoldOneOffersNoMove) {
+    // Swapping 1x3 and 1x4 would make the run 1 1 1, but the level gives 1x3 a type that is no playable cell.
+    for (int64_t type :
+         {int64_t{gc::gridtype::NONE}, int64_t{gc::gridtype::SOLID_NONE}, int64_t{4}, int64_t{-1}}) {
+        SCOPED_TRACE(type);
+        load(R"(
+            1 1 2 1
+            3 4 5 3)");
+        logic->logicBoard.setType(1, 3, type);
+        EXPECT_FALSE(logic->isSwapCandy(1, 3, 1, 4));
+        EXPECT_FALSE(logic->checkCandyBomb(makePos(1, 3), makePos(1, 4)).first);
+        EXPECT_FALSE(logic->getCanMove());
+    }
+}
+
 TEST_F(MoveSearchTest, AReshuffleRecoloursEveryPlainUntiedCandyInRowOrder) {
     load(R"(
         1 2 3v  4

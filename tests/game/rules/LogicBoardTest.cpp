@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/World.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBoard.h"
 
 using namespace zarvoroot;
@@ -40,6 +41,17 @@ TEST(LogicBoard, LevelEntriesOverrideCellsAndTheLaterOneWins) {
         EXPECT_EQ(board.isGridValid(c.row, c.column), c.valid) << c.row << "x" << c.column;
     }
     EXPECT_EQ(board.getList().size(), 4u) << "an entry off the board creates no cell";
+}
+
+TEST(LogicBoard, ATypeOutsideTheListIsKeptWithAWarning) {
+    engine::World world;
+    LogicBoard board = levelBoard({{4, 5, 17}, {1, 2, -1}, {1, 1, gt::NONE}, {2, 2, gt::SOLID_NONE}});
+    EXPECT_EQ(board.getSubBoardType(4, 5), 17);
+    EXPECT_EQ(board.getSubBoardType(1, 2), -1);
+    EXPECT_TRUE(world.log().contains("board cell 4x5 has the unknown type 17", engine::LogLevel::Warning));
+    EXPECT_TRUE(world.log().contains("board cell 1x2 has the unknown type -1", engine::LogLevel::Warning));
+    EXPECT_FALSE(world.log().contains("board cell 1x1"));
+    EXPECT_FALSE(world.log().contains("board cell 2x2"));
 }
 
 TEST(LogicBoard, PositionsOffTheBoardAnswerNone) {

@@ -1,11 +1,14 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBoard.h"
 
 #include <algorithm>
+#include <string>
 
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
+#include "zarvoroot/common/script/utility.h"
 
 namespace zarvoroot {
 
+namespace gc = GameConstants;
 
 void LogicBoard::init(int64_t rowCount, int64_t columnCount) {
     maxRow_ = rowCount;
@@ -28,8 +31,14 @@ void LogicBoard::initBoard(int64_t rowCount, int64_t columnCount, std::optional<
 }
 
 void LogicBoard::setBoardByJsonList(const std::vector<LevelCell>& cells) {
-    for (const LevelCell& cell : cells)
-        if (cell.row && cell.column && cell.type) setType(*cell.row, *cell.column, *cell.type);
+    for (const LevelCell& cell : cells) {
+        if (!cell.row || !cell.column || !cell.type) continue;
+        const int64_t type = *cell.type;
+        if (type < gc::gridtype::NONE || type > gc::gridtype::SOLID_NONE)
+            WARNING("board cell " + std::to_string(*cell.row) + "x" + std::to_string(*cell.column) +
+                    " has the unknown type " + std::to_string(type) + ": no candy can stand on it");
+        setType(*cell.row, *cell.column, type);
+    }
 }
 
 void LogicBoard::setType(int64_t row, int64_t column, int64_t type) {

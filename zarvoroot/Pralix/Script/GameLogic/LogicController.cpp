@@ -243,6 +243,10 @@ std::pair<bool, BombListPtr> LogicController::checkCandyBomb(const BoardPosPtr& 
     if (logicBarr.isHadBarrier(pos1->row, pos1->column, gc::BarrierType::ROPE) ||
         logicBarr.isHadBarrier(pos2->row, pos2->column, gc::BarrierType::ROPE))
         return {false, bombs};
+    // A candy that a level put on a cell which cannot hold one is refused by the swap test, so it is no
+    // move either: otherwise the search would offer a move that can never be made.
+    if (isGridInvalid(pos1->row, pos1->column) || isGridInvalid(pos2->row, pos2->column))
+        return {false, bombs};
     auto addNormal = [&](int64_t r, int64_t c) {
         (*bombs)[cellKey(r, c)] = std::make_shared<BeanBombInfo>(makePos(r, c), gc::BombType::NORMAL);
     };
