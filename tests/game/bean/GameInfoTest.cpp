@@ -235,7 +235,7 @@ TEST(GameInfo, WrongKindsReadAsMissingAndAreLogged) {
         {R"({"playerlist": {}})", "playerlist"},
         {R"({"outputlist": 1})", "outputlist"},
         {R"({"roomid": 42})", "roomid"},
-        {R"({"uid": 10001})", "uid"},
+        {R"({"uid": true})", "uid"},
         {R"({"showguide": "1"})", "showguide"},
         {R"({"lan": 1})", "lan"},
         {R"({"islocalgameid": "yes"})", "islocalgameid"},

@@ -222,6 +222,37 @@ TEST_F(DuelTest, APushDrawsTheOpponentOncePerNewTransaction) {
     EXPECT_TRUE(pkReports().empty());
 }
 
+TEST_F(DuelTest, UidsCompareAsOneFormWhateverJsonKindCarriesThem) {
+    struct Case {
+        Json ownUid, pushedOwn, pushedOpponent;
+    };
+    const Case cases[] = {{"10001", "10001", "10002"},
+                          {10001, 10001, 10002},
+                          {10001, "10001", "10002"},
+                          {"10001", 10001, 10002},
+                          {10001.0, 10001, 10002.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(json::dump(Json::array({c.ownUid, c.pushedOwn, c.pushedOpponent})));
+        startDuel(Json{{"uid", c.ownUid}, {"roomid", "9"}, {"gameid", "77"}});
+        readyGo();
+        logic().opInfos();
+        ASSERT_EQ(logic().uid, "10001");
+        const Json combo5 = {{"combotype", "1"}, {"count", "5"}, {"typelist", ""}};
+        Json own = player(0, 9, 300), opponent = player(0, 3, 500, combo5);
+        own["uid"] = c.pushedOwn;
+        opponent["uid"] = c.pushedOpponent;
+        push(pushOf(std::nullopt, Json::array({own, opponent})));
+        auto bars = queued<GameViewChangeProgressBarOp>();
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_EQ(bars[0]->score, 500);
+        EXPECT_EQ(queued<GameViewShowComboOp>().size(), 1u);
+        EXPECT_EQ(logic().opIdEn, 3);
+        // The own entry alone is no opponent, in whichever kind it comes.
+        push(pushOf(std::nullopt, Json::array({own})));
+        EXPECT_EQ(queued<GameViewChangeProgressBarOp>().size(), 1u);
+    }
+}
+
 TEST_F(DuelTest, APushThatDoesNotDecodeIsIgnored) {
     startDuel();
     readyGo();

@@ -55,6 +55,14 @@ std::optional<std::string> optString(const Json& j, std::string_view key) {
     return std::nullopt;
 }
 
+std::optional<std::string> optIdText(const Json& j, std::string_view key) {
+    const Json* v = present(j, key);
+    if (!v) return std::nullopt;
+    if (v->is_string() || v->is_number()) return textForm(*v);
+    wrongKind(key);
+    return std::nullopt;
+}
+
 const Json* optArray(const Json& j, std::string_view key) {
     const Json* v = present(j, key);
     if (!v) return nullptr;

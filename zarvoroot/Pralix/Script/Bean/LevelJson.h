@@ -15,6 +15,9 @@ std::optional<int64_t> optInt(const Json& j, std::string_view key);
 std::optional<double> optNumber(const Json& j, std::string_view key);
 std::optional<bool> optBool(const Json& j, std::string_view key);
 std::optional<std::string> optString(const Json& j, std::string_view key);
+// An identifier that the host may send as a text or as a number, in one form: a text as it is, a number
+// as its decimal text (the form in which user ids are compared).
+std::optional<std::string> optIdText(const Json& j, std::string_view key);
 // The array or object under the key, or nullptr.
 const Json* optArray(const Json& j, std::string_view key);
 const Json* optObject(const Json& j, std::string_view key);

@@ -28,7 +28,8 @@ std::optional<int64_t> uint32Field(const Json* v) {
     return static_cast<int64_t>(d);
 }
 
-// A user id in one form whatever JSON kind carries it: numbers as their decimal text.
+// A user id in one form whatever JSON kind carries it: numbers as their decimal text, as the own uid
+// of the start message is read.
 std::optional<std::string> uidText(const Json* v) {
     if (!v || v->is_null()) return std::nullopt;
     return textForm(*v);
