@@ -39,7 +39,9 @@ TEST_F(GameEndTest, AWonLevelSendsOneResultAfterItsStepRewards) {
     EXPECT_EQ(sent[0]["pass"], 2);
     EXPECT_EQ(sent[0]["score"], logic().winCondition.getUserScore());
     EXPECT_EQ(sent[0]["report"]["steps"], 4);
-    EXPECT_GE(sent[0]["report"]["fall"].get<int64_t>(), 2);  // the move's fall and the rewards' at least
+    // The move's fall; the rewards' fall ends the game, and a fall counts only after its landing is checked.
+    EXPECT_EQ(sent[0]["report"]["fall"], 1);
+    EXPECT_EQ(logic().stati.getStatiData()["fall"], 2);
     // Four steps were left: four rewards, each using a step, all before the result.
     auto cells = rewardCells();
     ASSERT_EQ(cells.size(), 4u);

@@ -285,9 +285,12 @@ void LogicBombPhase::dropCandyDidFinish(const BoardPosPtr&, const BoardPosPtr& e
     if (!c_.logicOp.isOpListEmpty(op::DROP)) return;
     if (c_.logicDebug.debugDropTime()) return;
     c_.playAni = false;
+    if (c_.candyDropInfos && !c_.candyDropInfos->empty()) checkLandedCandies();
+    // The fall counts once the landing has been examined: a fall that ends a game is not in its report.
     c_.stati.incrDropTime();
-    if (!c_.candyDropInfos || c_.candyDropInfos->empty()) return;
+}
 
+void LogicBombPhase::checkLandedCandies() {
     ++c_.successiveTime;
     BombListPtr batch = c_.logicBomb.getBombListByDrop(c_.candyDropInfos.get());
     BombListPtr atBirths = c_.logicBomb.getBombListByDrop(&c_.candyGenSpecCandyInfos);

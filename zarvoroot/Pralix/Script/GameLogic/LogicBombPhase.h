@@ -45,6 +45,9 @@ class LogicBombPhase {
     void dropCandyDidFinish(const BoardPosPtr& startPos, const BoardPosPtr& endPos);
 
   private:
+    // The end of a fall that moved candies: the next bomb phase one cascade level higher, or the quiet board.
+    void checkLandedCandies();
+
     LogicController& c_;
 };
 
