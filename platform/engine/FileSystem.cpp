@@ -13,6 +13,7 @@ void FileSystem::mount(const std::string& scheme, const fs::path& folder) {
 }
 
 void FileSystem::prepare() const {
+    std::lock_guard lock(prepareMutex_);
     if (!prepare_) return;
     auto prepare = std::move(prepare_);
     prepare_ = nullptr;
@@ -63,6 +64,7 @@ std::optional<std::string> FileSystem::read(const std::string& path) const {
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
+    std::lock_guard lock(recordsMutex_);
     reads_.push_back(path);
     return ss.str();
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,10 @@ class FileSystem {
 
     // Paths asked for that did not exist, in order.
     const std::vector<std::string>& missing() const { return missing_; }
-    void recordMissing(const std::string& path) const { missing_.push_back(path); }
+    void recordMissing(const std::string& path) const {
+        std::lock_guard lock(recordsMutex_);
+        missing_.push_back(path);
+    }
     // Paths read, in order (successful reads only).
     const std::vector<std::string>& reads() const { return reads_; }
     size_t readCount(const std::string& path) const;
@@ -58,6 +62,8 @@ class FileSystem {
     mutable std::function<void(FileSystem&)> prepare_;
     std::map<std::string, std::filesystem::path> mounts_;
     std::map<std::string, int64_t> stamps_;
+    // Worker services read files too: the first use and the records are guarded.
+    mutable std::mutex prepareMutex_, recordsMutex_;
     mutable std::vector<std::string> missing_;
     mutable std::vector<std::string> reads_;
 };

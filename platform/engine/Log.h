@@ -1,5 +1,7 @@
 #pragma once
 // The engine log: three levels, kept in memory so tests can read it, optionally echoed to stderr.
+// Worker services write to it too; lines() is for reading once they are idle.
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,13 +27,17 @@ class Log {
     bool contains(std::string_view text, LogLevel level) const;
     bool contains(std::string_view text) const;
     // Drops the lines with their storage.
-    void clear() { std::vector<LogLine>().swap(lines_); }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        std::vector<LogLine>().swap(lines_);
+    }
 
     void setEcho(bool echo) { echo_ = echo; }
     // Keep at most this many lines (oldest dropped); 0 keeps all.
     void setCapacity(size_t capacity) { capacity_ = capacity; }
 
   private:
+    mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
     bool echo_ = false;
     size_t capacity_ = 100000;

@@ -114,6 +114,14 @@ void World::unregisterTimer(AgentHandle agent, const std::string& method) {
     eraseByKey(timers_, agent, method);
 }
 
+ServiceSystem& World::services() {
+    if (!services_) {
+        services_ = std::make_unique<ServiceSystem>();
+        registerUpdate(newAgent(), "ServiceDeliveries", [this] { services_->settle(); }, true);
+    }
+    return *services_;
+}
+
 void World::injectTouch(const TouchInfo& t) {
     auto callbacks = touches_;
     for (auto& c : callbacks) c.fn(t);

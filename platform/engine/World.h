@@ -14,6 +14,7 @@
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/services/ServiceSystem.h"
 
 namespace host {
 class GameApp;
@@ -141,6 +142,9 @@ class World {
     void collectGarbage() { ++garbageCollections_; }
     int garbageCollections() const { return garbageCollections_; }
 
+    // Worker services; made on first use, when it also starts letting their deliveries in once per frame.
+    ServiceSystem& services();
+
     // Touches are delivered to the touch callbacks at once, as the engine does before the next update.
     void injectTouch(const TouchInfo& t);
     // Advances the clock by dt, runs the per-frame callbacks, then fires timers whose interval has passed.
@@ -176,6 +180,8 @@ class World {
     bool dynamicBatching_ = false;
     bool aborted_ = false;
     int garbageCollections_ = 0;
+    // Last, so that its workers stop before anything they may touch goes.
+    std::unique_ptr<ServiceSystem> services_;
 };
 
 }  // namespace engine

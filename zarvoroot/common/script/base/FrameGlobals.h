@@ -10,6 +10,10 @@ class ZarvoMain;
 class BaseTouchEvent;
 
 inline ZarvoMain* g_callbackhandle = nullptr;
+// The service-callback registry of the effect entry frame that publishes itself as g_callbackhandle;
+// null under the game's main object, which offers none.
+class ServiceCallbackRegistry;
+inline ServiceCallbackRegistry* g_servicecallbacks = nullptr;
 inline BaseTouchEvent* g_touchEventManage_interface = nullptr;
 
 }  // namespace zarvoroot

@@ -1,0 +1,135 @@
+#include "zarvoroot/common/script/imageeffect/ServiceCallbackRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/World.h"
+#include "platform/engine/services/Service.h"
+#include "zarvoroot/common/script/zarvodebug.h"
+
+namespace zarvoroot {
+namespace {
+
+class ServiceCallbackRegistryTest : public ::testing::Test {
+  protected:
+    engine::World world;
+    ServiceCallbackRegistry registry{world.newAgent()};
+};
+
+TEST_F(ServiceCallbackRegistryTest, IndicesCountFromOneAndEveryRegistrationGetsItsOwn) {
+    int calls = 0;
+    ServiceCallback f = serviceCallback([&] { ++calls; });
+    auto [agent1, index1] = registry.RegisterCallback(f);
+    auto [agent2, index2] = registry.RegisterCallback(f);
+    EXPECT_EQ(index1, 1);
+    EXPECT_EQ(index2, 2);
+    EXPECT_EQ(agent1.handle(), agent2.handle());
+    registry.CallbackFunction(index1);
+    registry.CallbackFunction(index2);
+    EXPECT_EQ(calls, 2);
+    registry.Initialize();
+    EXPECT_EQ(registry.size(), 0u);
+    EXPECT_EQ(registry.RegisterCallback(f).second, 1);
+}
+
+TEST_F(ServiceCallbackRegistryTest, OnlyTheFirstResultGoesBack) {
+    auto index =
+        registry
+            .RegisterCallback(serviceCallback([](int a) { return std::make_tuple(a * 2, std::string("x")); }))
+            .second;
+    std::any r = registry.CallbackFunction(index, {std::any(21)});
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(std::any_cast<int>(r), 42);
+    auto none = registry.RegisterCallback(serviceCallback([] {})).second;
+    EXPECT_FALSE(registry.CallbackFunction(none).has_value());
+}
+
+TEST_F(ServiceCallbackRegistryTest, UnknownIndicesAndArgumentsOfOtherKindsAreLoggedAndCallNothing) {
+    int calls = 0;
+    auto index = registry.RegisterCallback(serviceCallback([&](int, std::string) { ++calls; })).second;
+    struct Case {
+        int64_t index;
+        ServiceArgs args;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{0, {}, "no callback at index 0"}, Case{2, {}, "no callback at index 2"},
+          Case{-1, {}, "no callback at index -1"}, Case{index, {std::any(1)}, "arguments of other kinds"},
+          Case{index, {std::any(1), std::any(2)}, "arguments of other kinds"}}) {
+        world.log().clear();
+        EXPECT_FALSE(registry.CallbackFunction(c.index, c.args).has_value());
+        EXPECT_TRUE(world.log().contains(c.line, engine::LogLevel::Error)) << c.line;
+    }
+    registry.CallbackFunction(index, {std::any(1), std::any(std::string("a"))});
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ServiceCallbackRegistryTest, TheDebuggerFollowsEachCall) {
+    world.setPlatform(engine::Platform::Windows);
+    _DEBUG = true;
+    zarvodebug::reset();
+    auto index = registry
+                     .RegisterCallback(serviceCallback([] {
+                         EXPECT_EQ(zarvodebug::state().followOn, 1);
+                         EXPECT_EQ(zarvodebug::state().followOff, 0);
+                     }))
+                     .second;
+    registry.CallbackFunction(index);
+    EXPECT_EQ(zarvodebug::state().followOff, 1);
+    _DEBUG = false;
+    zarvodebug::reset();
+}
+
+// The texture-load shape of the protocol: a worker hands frames back through the agent, they arrive on
+// the frame's thread in the order the worker made them, and the callable's result goes back.
+struct Loader {
+    void load(const CallbackAgent& agent, int64_t index, int frames) {
+        for (int f = 1; f <= frames; ++f)
+            replies.push_back(agent.CallbackFunction(index, f, 1, "tex" + std::to_string(f)));
+    }
+    std::vector<engine::AgentReply> replies;
+};
+
+TEST_F(ServiceCallbackRegistryTest, AServiceCallsBackThroughTheAgentInItsOrder) {
+    std::vector<std::string> got;
+    std::vector<std::thread::id> threads;
+    auto [agent, index] =
+        registry.RegisterCallback(serviceCallback([&](int frame, int channel, std::string tex) {
+            got.push_back(std::to_string(frame) + "/" + std::to_string(channel) + "/" + tex);
+            threads.push_back(std::this_thread::get_id());
+            return true;
+        }));
+    engine::Service<Loader> loader(world.services(), "test.loader");
+    loader.post([agent = agent, index = index](Loader& l) { l.load(agent, index, 20); });
+    world.step(0.016);
+    ASSERT_EQ(got.size(), 20u);
+    for (int f = 1; f <= 20; ++f) EXPECT_EQ(got[f - 1], std::to_string(f) + "/1/tex" + std::to_string(f));
+    for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+    auto answers = loader.call<std::vector<bool>>([](Loader& l) {
+        std::vector<bool> a;
+        for (auto& r : l.replies) a.push_back(std::any_cast<bool>(r.get()));
+        return a;
+    });
+    EXPECT_EQ(*answers, std::vector<bool>(20, true));
+}
+
+TEST_F(ServiceCallbackRegistryTest, CallsQueuedForAGoneRegistryAreDropped) {
+    int calls = 0;
+    auto registryGone = std::make_unique<ServiceCallbackRegistry>(world.newAgent());
+    auto [agent, index] = registryGone->RegisterCallback(serviceCallback([&] { ++calls; }));
+    engine::Service<Loader> loader(world.services(), "test.loader");
+    loader.call<bool>([agent = agent, index = index](Loader&) {
+        agent.CallbackFunction(index);
+        return true;
+    });
+    registryGone.reset();
+    world.step(0.016);
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace zarvoroot

@@ -1,0 +1,37 @@
+#include "zarvoroot/common/script/imageeffect/ServiceCallbackRegistry.h"
+
+#include "platform/engine/World.h"
+#include "zarvoroot/common/script/zarvodebug.h"
+
+namespace zarvoroot {
+
+ServiceCallbackRegistry::ServiceCallbackRegistry(engine::AgentHandle agent)
+    : agent_(engine::World::current().services().agent(agent)) {}
+
+ServiceCallbackRegistry::~ServiceCallbackRegistry() {
+    agent_.close();
+}
+
+void ServiceCallbackRegistry::Initialize() {
+    servicecallbacks.clear();
+}
+
+std::pair<CallbackAgent, int64_t> ServiceCallbackRegistry::RegisterCallback(ServiceCallback func) {
+    servicecallbacks.push_back(std::move(func));
+    return {CallbackAgent(agent_, this), static_cast<int64_t>(servicecallbacks.size())};
+}
+
+std::any ServiceCallbackRegistry::CallbackFunction(int64_t index, const ServiceArgs& args) {
+    if (index < 1 || index > static_cast<int64_t>(servicecallbacks.size()) || !servicecallbacks[index - 1]) {
+        ERROR("CallbackFunction: no callback at index " + std::to_string(index));
+        return {};
+    }
+    _COROUTINES_ON();
+    // A copy: the callable may register further callables while it runs.
+    ServiceCallback func = servicecallbacks[index - 1];
+    std::any result = func(args);
+    _COROUTINES_OFF();
+    return result;
+}
+
+}  // namespace zarvoroot
