@@ -1,0 +1,16 @@
+#pragma once
+// The element-wise sum of two operands of as many elements, in the shape of the first.
+#include "zarvoroot/common/script/brennutility/Operator.h"
+
+namespace zarvoroot::brennutility {
+
+class Add : public Operator {
+  public:
+    Add(Node a, Node b) : Operator({std::move(a), std::move(b)}) {}
+
+  protected:
+    Tensor Caculate(const Values& values) override;
+    Jacobian Derivative(size_t operand, const Values& values) override;
+};
+
+}  // namespace zarvoroot::brennutility

@@ -1,0 +1,22 @@
+#pragma once
+// Checks and diagonal Jacobians shared by the element-wise operators.
+#include <string>
+
+#include <Eigen/Core>
+
+#include "platform/math/Tensor.h"
+
+namespace zarvoroot::brennutility {
+
+inline void requireSameCount(const engine::Tensor& a, const engine::Tensor& b, const char* what) {
+    if (a.numel() != b.numel())
+        throw engine::TensorError(std::string(what) + " of " + engine::Tensor::shapeText(a.shape()) +
+                                  " and " + engine::Tensor::shapeText(b.shape()));
+}
+
+// The square diagonal matrix of the vector.
+inline Eigen::MatrixXd diagonal(const Eigen::Ref<const Eigen::VectorXd>& v) {
+    return v.asDiagonal();
+}
+
+}  // namespace zarvoroot::brennutility
