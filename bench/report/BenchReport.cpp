@@ -182,7 +182,17 @@ std::optional<double> timeIf(const Run& r, bool belongs) {
     return r.realUs;
 }
 
-std::vector<Target> targets() {
+// The run's time over that of the run of the same problem by the reference, when the run is one of ours.
+std::optional<double> ratioTo(const Run& r, const std::vector<Run>& runs, const std::string& ours,
+                              const std::string& reference) {
+    if (!startsWith(r.name, ours) || !r.error.empty()) return std::nullopt;
+    const std::string other = reference + r.name.substr(ours.size());
+    for (const Run& o : runs)
+        if (o.name == other && o.error.empty() && o.realUs > 0) return r.realUs / o.realUs;
+    return std::nullopt;
+}
+
+std::vector<Target> targets(const std::vector<Run>& runs) {
     return {
         {"Busiest frame of a move (whole system, one core)", "167 µs", 167,
          [](const Run& r) {
@@ -206,6 +216,9 @@ std::vector<Target> targets() {
              return r.error.empty() ? r.counter("rss_growth_1000_to_2000_pages") : std::nullopt;
          },
          [](double pages) { return number(pages) + " pages"; }},
+        {"Dog-leg solve, time over Ceres' dog-leg on the same problem", "1×", 1,
+         [&runs](const Run& r) { return ratioTo(r, runs, "BM_Dogleg/", "BM_CeresDogleg/"); },
+         [](double ratio) { return number(ratio) + "×"; }},
     };
 }
 
@@ -253,12 +266,14 @@ int main(int argc, char** argv) {
           "frame's calls records them; its times are not used). Frame, move, set-up, search and reshuffle "
           "times count only the timed "
           "work (manual "
-          "timing); frames between a move's steps are not counted as waiting time.\n\n";
+          "timing); frames between a move's steps are not counted as waiting time. Solver figures are whole "
+          "solves from the same start, ours and Ceres' (traditional dog-leg, dense QR) on the same residuals "
+          "and Jacobians, with the iterations each took.\n\n";
 
     md << "## Targets\n\n| Target | Limit | Worst measured | Where | Met |\n| --- | --- | --- | --- | --- "
           "|\n";
     bool allMet = true;
-    for (const Target& t : targets()) {
+    for (const Target& t : targets(runs)) {
         std::optional<double> worst;
         std::string where;
         for (const Run& r : runs) {
