@@ -52,7 +52,8 @@ void BM_OneEuroFace_Numbers(benchmark::State& state) {
         t += kFrame;
         const Tensor& sample = frames[++i % frames.size()];
         double sum = 0;
-        for (size_t k = 0; k < filters.size(); ++k) sum += filters[k].filter(t, sample[static_cast<Eigen::Index>(k)]);
+        for (size_t k = 0; k < filters.size(); ++k)
+            sum += filters[k].filter(t, sample[static_cast<Eigen::Index>(k)]);
         benchmark::DoNotOptimize(sum);
     }
 }

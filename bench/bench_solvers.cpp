@@ -29,8 +29,10 @@ void solveWithCeres(benchmark::State& state, const SolverProblem& problem) {
 const bool registered = [] {
     static const std::vector<SolverProblem> problems = zarvoroot::testing::solverProblems();
     for (const SolverProblem& p : problems) {
-        benchmark::RegisterBenchmark(("BM_Dogleg/" + p.name).c_str(), solveWithDogleg, p)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_CeresDogleg/" + p.name).c_str(), solveWithCeres, p)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_Dogleg/" + p.name).c_str(), solveWithDogleg, p)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_CeresDogleg/" + p.name).c_str(), solveWithCeres, p)
+            ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

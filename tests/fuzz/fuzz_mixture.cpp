@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tryLoad("docs:input.tensor");
     world.files().write("docs:input.json", text);
     world.files().remove("docs:output.tensor");
-    if (zarvoroot::brennutility::GMM_Json2Tensor("docs:input.json", "docs:output.tensor")) tryLoad("docs:output.tensor");
+    if (zarvoroot::brennutility::GMM_Json2Tensor("docs:input.json", "docs:output.tensor"))
+        tryLoad("docs:output.tensor");
     return 0;
 }

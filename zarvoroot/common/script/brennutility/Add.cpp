@@ -5,12 +5,7 @@
 namespace zarvoroot::brennutility {
 
 Tensor Add::Caculate(const Values& values) {
-    const Tensor& a = *values[0];
-    const Tensor& b = *values[1];
-    requireSameCount(a, b, "a sum");
-    Tensor out(a.shape());
-    out.flat() = a.flat() + b.flat();
-    return out;
+    return combined(*values[0], *values[1], "a sum", [](const auto& a, const auto& b) { return a + b; });
 }
 
 Jacobian Add::Derivative(size_t operand, const Values&) {

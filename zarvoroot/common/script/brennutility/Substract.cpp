@@ -5,12 +5,8 @@
 namespace zarvoroot::brennutility {
 
 Tensor Substract::Caculate(const Values& values) {
-    const Tensor& a = *values[0];
-    const Tensor& b = *values[1];
-    requireSameCount(a, b, "a difference");
-    Tensor out(a.shape());
-    out.flat() = a.flat() - b.flat();
-    return out;
+    return combined(*values[0], *values[1], "a difference",
+                    [](const auto& a, const auto& b) { return a - b; });
 }
 
 Jacobian Substract::Derivative(size_t operand, const Values&) {

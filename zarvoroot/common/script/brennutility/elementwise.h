@@ -14,6 +14,15 @@ inline void requireSameCount(const engine::Tensor& a, const engine::Tensor& b, c
                                   " and " + engine::Tensor::shapeText(b.shape()));
 }
 
+// f of the elements of a and b (as many), in the shape of a.
+template <class F>
+engine::Tensor combined(const engine::Tensor& a, const engine::Tensor& b, const char* what, F f) {
+    requireSameCount(a, b, what);
+    engine::Tensor out(a.shape());
+    out.flat() = f(a.flat(), b.flat());
+    return out;
+}
+
 // The square diagonal matrix of the vector.
 inline Eigen::MatrixXd diagonal(const Eigen::Ref<const Eigen::VectorXd>& v) {
     return v.asDiagonal();
