@@ -1,0 +1,78 @@
+#include "platform/host/effect/FaceEffectModule.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/World.h"
+
+namespace host {
+
+namespace {
+
+engine::Log* log() {
+    auto* w = engine::World::currentOrNull();
+    return w ? &w->log() : nullptr;
+}
+
+// A tree path as the package names it: with a scheme as it stands, otherwise beside the package.
+std::string besidePackage(const std::string& package, const std::string& path) {
+    if (path.find(':') != std::string::npos) return path;
+    const auto slash = package.find_last_of("/:");
+    return slash == std::string::npos ? path : package.substr(0, slash + 1) + path;
+}
+
+}  // namespace
+
+void FaceEffectModule::OnResizeView(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+bool FaceEffectModule::fail(const std::string& why) {
+    if (auto* l = log()) l->error("face effect: " + why);
+    ReleaseResource();
+    return false;
+}
+
+bool FaceEffectModule::LoadConfig(const std::string& path) {
+    ReleaseResource();
+    auto* world = engine::World::currentOrNull();
+    if (!world) return false;
+    if (!loader_) return fail("no tree loader");
+    auto text = world->files().read(path);
+    if (!text) return fail("package not found: " + path);
+    // Only the list of tree paths is read, so nesting elsewhere in the description does no harm.
+    const auto package = nlohmann::json::parse(*text, nullptr, false);
+    const auto trees = package.is_object() ? package.find("trees") : package.end();
+    if (!package.is_object() || trees == package.end() || !trees->is_array()) {
+        return fail("not an effect package: " + path);
+    }
+    for (const auto& entry : *trees) {
+        if (!entry.is_string()) return fail("tree path is not a text in " + path);
+        const std::string treePath = besidePackage(path, entry.get<std::string>());
+        auto description = world->files().read(treePath);
+        if (!description) return fail("tree not found: " + treePath);
+        auto tree = loader_(*description, target_);
+        if (!tree) return fail("tree not loaded: " + treePath);
+        trees_.push_back(std::move(tree));
+    }
+    for (auto& t : trees_) t->init();
+    loaded_ = true;
+    return true;
+}
+
+void FaceEffectModule::Update(double timespan, engine::CameraComponent* camera) {
+    if (!loaded_) return;
+    for (auto& t : trees_) t->tick(timespan, camera);
+}
+
+void FaceEffectModule::ResetTrees() {
+    for (auto& t : trees_) t->reset();
+}
+
+void FaceEffectModule::ReleaseResource() {
+    trees_.clear();
+    target_.clear();
+    loaded_ = false;
+}
+
+}  // namespace host

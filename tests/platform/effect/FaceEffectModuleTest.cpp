@@ -1,0 +1,145 @@
+// The face-effect module's stand-in: person targets filing by node id, the posture estimator and the
+// tree driver's calls.
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+#include "platform/host/effect/FaceEffectModule.h"
+
+namespace {
+
+// Records what the module asked of it.
+class CountingTree : public host::TreeProgram {
+  public:
+    explicit CountingTree(std::vector<std::string>& calls) : calls_(calls) {}
+    void init() override { calls_.push_back("init"); }
+    void tick(double timespan, engine::CameraComponent* camera) override {
+        calls_.push_back("tick " + std::to_string(timespan) + (camera ? " camera" : ""));
+    }
+    void reset() override { calls_.push_back("reset"); }
+
+  private:
+    std::vector<std::string>& calls_;
+};
+
+TEST(PersonTarget, FilesWhatItLoadsUnderTheNodeId) {
+    host::EffectFactories factories;
+    host::PersonTarget person(factories);
+    const host::EffectObjectId number = int64_t{5}, text = std::string("5");
+    host::EffectModel* m = person.LoadModel("docs:a.model", number);
+    EXPECT_EQ(person.GetModel(number), m);
+    EXPECT_EQ(person.GetModel(text), nullptr);
+    EXPECT_EQ(person.GetPhysics(number), nullptr);
+    EXPECT_NE(person.LoadModel("docs:b.model", number), nullptr);
+    EXPECT_EQ(dynamic_cast<host::RecordedModel*>(person.GetModel(number))->file, "docs:b.model");
+    const auto* list = person.LoadParticles({"docs:x.pt", "docs:y.pt"}, text);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ(person.GetParticles(text), list);
+    EXPECT_EQ(person.GetSound(text), nullptr);
+    EXPECT_EQ(person.loads(),
+              (std::vector<std::string>{"docs:a.model", "docs:b.model", "docs:x.pt", "docs:y.pt"}));
+}
+
+TEST(EffectTarget, HandsOutPersonsOneToThree) {
+    engine::World world;
+    host::FaceEffectModule module;
+    host::EffectTarget& target = module.target();
+    EXPECT_EQ(target.GetTarget(1), nullptr);
+    host::PersonTarget* first = target.CreateTarget(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(target.CreateTarget(1), first);
+    EXPECT_EQ(target.GetTarget(1), first);
+    for (int bad : {0, 4, -1}) EXPECT_EQ(target.CreateTarget(bad), nullptr) << bad;
+    EXPECT_TRUE(world.log().contains("no person target 4", engine::LogLevel::Error));
+    EXPECT_EQ(module.maxPersons(), 3);
+}
+
+TEST(PostureEstimator, PlacesEachFaceByItsRectangleAndTurnsItByItsAngles) {
+    host::PostureEstimator estimator;
+    host::FaceSample framed{engine::Vec4(-0.5f, 0.5f, 0.5f, -0.5f), engine::Vec3(0, 0, 90)};
+    host::FaceSample bare;
+    estimator.Update({framed, bare}, nullptr);
+    const auto& postures = estimator.GetPostures();
+    ASSERT_EQ(postures.size(), 2u);
+    EXPECT_EQ(postures[0].position, engine::Vec3(0, 0, -0.5f));
+    const engine::Quat yaw = glm::angleAxis(glm::radians(90.0f), engine::Vec3(0, 1, 0));
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(postures[0].rotation[k], yaw[k], 1e-6);
+    EXPECT_EQ(postures[1].position, engine::Vec3(0, 0, -1));
+    EXPECT_EQ(postures[1].rotation, engine::Quat(1, 0, 0, 0));
+    estimator.Update({}, nullptr);
+    EXPECT_TRUE(estimator.GetPostures().empty());
+    EXPECT_EQ(estimator.updates(), 2);
+}
+
+TEST(FaceEffectModule, DrivesThePackagesTreesInTheirOrder) {
+    engine::World world;
+    world.files().write("root:fx/package.json", R"({"trees": ["a.json", "root:fx/b.json"]})");
+    world.files().write("root:fx/a.json", "A");
+    world.files().write("root:fx/b.json", "B");
+    host::FaceEffectModule module;
+    std::vector<std::string> calls, texts;
+    module.setTreeLoader([&](std::string_view text, host::EffectTarget& target) {
+        EXPECT_EQ(&target, &module.target());
+        texts.emplace_back(text);
+        return std::make_unique<CountingTree>(calls);
+    });
+    engine::CameraComponent camera;
+    module.Initialize(&camera);
+    module.Update(0.5, &camera);  // nothing loaded yet
+    ASSERT_TRUE(module.LoadConfig("root:fx/package.json"));
+    EXPECT_EQ(texts, (std::vector<std::string>{"A", "B"}));
+    module.Update(0.5, &camera);
+    module.ResetTrees();
+    EXPECT_EQ(calls, (std::vector<std::string>{"init", "init", "tick 0.500000 camera", "tick 0.500000 camera",
+                                               "reset", "reset"}));
+    module.target().CreateTarget(2);
+    module.ReleaseResource();
+    EXPECT_EQ(module.treeCount(), 0u);
+    EXPECT_EQ(module.target().GetTarget(2), nullptr);
+    module.Update(0.5, &camera);
+    EXPECT_EQ(calls.size(), 6u);
+}
+
+TEST(FaceEffectModule, RefusesPackagesItCannotRead) {
+    engine::World world;
+    host::FaceEffectModule module;
+    EXPECT_FALSE(module.LoadConfig("root:none.json"));  // no loader either
+    module.setTreeLoader([](std::string_view, host::EffectTarget&) { return nullptr; });
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"root:p1.json", "not json"},
+        {"root:p2.json", "[1]"},
+        {"root:p3.json", R"({"trees": [1]})"},
+        {"root:p4.json", R"({"trees": ["root:p1.json"]})"},  // the loader refuses it
+        {"root:p5.json", std::string(5000, '[')},
+    };
+    for (const auto& [path, text] : cases) {
+        world.files().write(path, text);
+        EXPECT_FALSE(module.LoadConfig(path)) << path;
+    }
+    EXPECT_TRUE(world.log().contains("face effect: tree not loaded: root:p1.json", engine::LogLevel::Error));
+}
+
+TEST(RecordedObjects, KeepTheStateTheirCallsLeave) {
+    host::RecordedModel model("m", 10);
+    model.SetAnimationInterval(-3, 40);
+    EXPECT_EQ(model.firstFrame, 0);
+    EXPECT_EQ(model.lastFrame, 9);
+    model.Play();
+    EXPECT_EQ(model.UpdateAnimation(0.5), host::AnimationState::Playing);
+    model.Stop();
+    EXPECT_EQ(model.UpdateAnimation(0.5), host::AnimationState::Stopped);
+
+    host::RecordedSound sound("s");
+    sound.PlaySound(2);
+    sound.PlaySound(0);
+    sound.StopSound();
+    sound.StopSound();
+    EXPECT_EQ(sound.plays, std::vector<int>{2});
+    EXPECT_EQ(sound.stops, 1);
+
+    host::RecordedParticles p("p");
+    p.SetParamMultipiler("Alpha", 2);
+    p.SetParamMultipiler("Nonsense", 2);
+    EXPECT_EQ(p.multipliers, (std::map<std::string, double>{{"Alpha", 2}}));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "zarvoroot/common/script/quorinutility/behavior/conditions/TargetAction.h"
+
+#include "zarvoroot/common/script/quorinutility/behavior/TreeDetection.h"
+#include "zarvoroot/common/script/utility.h"
+
+namespace zarvoroot::behavior {
+
+TargetAction::TargetAction(const Json& props) : EffectNode("TargetAction", props) {
+    const Json* id = json::find(properties, "id");
+    const std::string name = id && id->is_string() ? id->get<std::string>() : (id ? textForm(*id) : "");
+    action = id && id->is_string() ? treeTriggerFlag(name) : std::nullopt;
+    if (!action) {
+        ERROR("unkown action id " + name);
+        return;
+    }
+    if (TreeDetector* detector = treeDetector()) {
+        detector->ActiveActions({*action});
+    } else {
+        missing_(this->name, "detector to watch for " + name);
+    }
+}
+
+tvk::Status TargetAction::tick(tvk::Tick& tick) {
+    if (!action) return tvk::Status::FAILURE;
+    const auto* actions = scoped<const std::vector<TreeAction>>(tick, key::actionscope);
+    if (!actions) return tvk::Status::FAILURE;
+    for (const TreeAction& a : *actions) {
+        if (a.GetActionID() == static_cast<double>(*action)) {
+            tick.blackboard->set(key::activetarget, a);
+            return tvk::Status::SUCCESS;
+        }
+    }
+    return tvk::Status::FAILURE;
+}
+
+}  // namespace zarvoroot::behavior

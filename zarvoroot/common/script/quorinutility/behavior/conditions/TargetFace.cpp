@@ -1,0 +1,11 @@
+#include "zarvoroot/common/script/quorinutility/behavior/conditions/TargetFace.h"
+
+#include "zarvoroot/common/script/quorinutility/behavior/TreeDetection.h"
+
+namespace zarvoroot::behavior {
+
+tvk::Status TargetFace::tick(tvk::Tick& tick) {
+    return scoped<const TreeFace>(tick, key::facescope) ? tvk::Status::SUCCESS : tvk::Status::FAILURE;
+}
+
+}  // namespace zarvoroot::behavior
