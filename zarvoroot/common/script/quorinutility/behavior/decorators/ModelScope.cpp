@@ -11,8 +11,10 @@ ModelScope::ModelScope(const Json& props) : ResourceScope("ModelScope", props) {
     scale = vectorProperty(properties, "scale", engine::Vec3(1.0f));
     // Degrees to radians by the factor 3.14 / 180, as effects were made with it.
     const engine::Vec3 angles = vectorProperty(properties, "rotation", engine::Vec3(0.0f)) / 180.0f * 3.14f;
-    const float yaw = angles.y, pitch = angles.x, roll = angles.z;
-    rotation = engine::Quat(engine::Vec3(pitch, yaw, roll));
+    // Yaw about y, then pitch about x, then roll about z.
+    rotation = glm::angleAxis(angles.y, engine::Vec3(0, 1, 0)) *
+               glm::angleAxis(angles.x, engine::Vec3(1, 0, 0)) *
+               glm::angleAxis(angles.z, engine::Vec3(0, 0, 1));
 }
 
 void ModelScope::loadAndInit(host::PersonTarget& person, tvk::Tick& tick) {
