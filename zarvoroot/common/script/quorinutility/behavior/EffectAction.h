@@ -28,4 +28,22 @@ class EffectNode : public Base {
 
 using EffectAction = EffectNode<tvk::Action>;
 
+// The base of the actions that act on the object one scope key holds; without it they fail.
+template <class Object>
+class ObjectAction : public EffectAction {
+  public:
+    tvk::Status tick(tvk::Tick& tick) final {
+        Object* object = need<Object>(tick, key_);
+        return object ? act(*object, tick) : tvk::Status::FAILURE;
+    }
+
+  protected:
+    ObjectAction(std::string nodeName, const Json& props, const char* scopeKey)
+        : EffectAction(std::move(nodeName), props), key_(scopeKey) {}
+    virtual tvk::Status act(Object& object, tvk::Tick& tick) = 0;
+
+  private:
+    const char* key_;
+};
+
 }  // namespace zarvoroot::behavior

@@ -1,16 +1,14 @@
 #pragma once
 // Succeeds when the sound level cached at the last volume reset is at least the volume property.
-#include "zarvoroot/common/script/quorinutility/behavior/EffectAction.h"
-#include "zarvoroot/common/script/trevik/Condition.h"
+#include "zarvoroot/common/script/quorinutility/behavior/conditions/VolumeCondition.h"
+#include "zarvoroot/common/script/soundplayer.h"
 
 namespace zarvoroot::behavior {
 
-class VolumeActionCached : public EffectNode<tvk::Condition> {
+class VolumeActionCached : public VolumeCondition {
   public:
-    explicit VolumeActionCached(const Json& properties = Json::object());
-    tvk::Status tick(tvk::Tick& tick) override;
-
-    double volume;
+    explicit VolumeActionCached(const Json& properties = Json::object())
+        : VolumeCondition("VolumeActionCached", properties, &soundplayer::GetCachedVolume) {}
 };
 
 }  // namespace zarvoroot::behavior

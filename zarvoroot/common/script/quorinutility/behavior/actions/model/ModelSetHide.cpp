@@ -1,15 +1,11 @@
 #include "zarvoroot/common/script/quorinutility/behavior/actions/model/ModelSetHide.h"
 
-#include "platform/host/effect/EffectModel.h"
-
 namespace zarvoroot::behavior {
 
-ModelSetHide::ModelSetHide(const Json& props) : EffectAction("ModelSetHide", props) {}
+ModelSetHide::ModelSetHide(const Json& props) : ObjectAction("ModelSetHide", props, key::modelscope) {}
 
-tvk::Status ModelSetHide::tick(tvk::Tick& tick) {
-    auto* model = need<host::EffectModel>(tick, key::modelscope);
-    if (!model) return tvk::Status::FAILURE;
-    model->SetShow(false);
+tvk::Status ModelSetHide::act(host::EffectModel& model, tvk::Tick&) {
+    model.SetShow(false);
     return tvk::Status::SUCCESS;
 }
 

@@ -1,15 +1,11 @@
 #include "zarvoroot/common/script/quorinutility/behavior/actions/model/ModelStop.h"
 
-#include "platform/host/effect/EffectModel.h"
-
 namespace zarvoroot::behavior {
 
-ModelStop::ModelStop(const Json& props) : EffectAction("ModelStop", props) {}
+ModelStop::ModelStop(const Json& props) : ObjectAction("ModelStop", props, key::modelscope) {}
 
-tvk::Status ModelStop::tick(tvk::Tick& tick) {
-    auto* model = need<host::EffectModel>(tick, key::modelscope);
-    if (!model) return tvk::Status::FAILURE;
-    model->Stop();
+tvk::Status ModelStop::act(host::EffectModel& model, tvk::Tick&) {
+    model.Stop();
     return tvk::Status::SUCCESS;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // Stops the scoped model's animation.
+#include "platform/host/effect/EffectModel.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectAction.h"
 
 namespace zarvoroot::behavior {
 
-class ModelStop : public EffectAction {
+class ModelStop : public ObjectAction<host::EffectModel> {
   public:
     explicit ModelStop(const Json& properties = Json::object());
-    tvk::Status tick(tvk::Tick& tick) override;
+
+  protected:
+    tvk::Status act(host::EffectModel& model, tvk::Tick& tick) override;
 };
 
 }  // namespace zarvoroot::behavior

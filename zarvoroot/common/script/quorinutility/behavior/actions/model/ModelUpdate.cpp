@@ -1,15 +1,11 @@
 #include "zarvoroot/common/script/quorinutility/behavior/actions/model/ModelUpdate.h"
 
-#include "platform/host/effect/EffectModel.h"
-
 namespace zarvoroot::behavior {
 
-ModelUpdate::ModelUpdate(const Json& props) : EffectAction("ModelUpdate", props) {}
+ModelUpdate::ModelUpdate(const Json& props) : ObjectAction("ModelUpdate", props, key::modelscope) {}
 
-tvk::Status ModelUpdate::tick(tvk::Tick& tick) {
-    auto* model = need<host::EffectModel>(tick, key::modelscope);
-    if (!model) return tvk::Status::FAILURE;
-    switch (model->UpdateAnimation(scopedNumber(tick, key::timespan, 0))) {
+tvk::Status ModelUpdate::act(host::EffectModel& model, tvk::Tick& tick) {
+    switch (model.UpdateAnimation(scopedNumber(tick, key::timespan, 0))) {
         case host::AnimationState::Playing:
             return tvk::Status::RUNNING;
         case host::AnimationState::Done:

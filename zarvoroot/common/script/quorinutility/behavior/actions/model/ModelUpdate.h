@@ -1,14 +1,17 @@
 #pragma once
 // Advances the scoped model's animation by the frame time: RUNNING while it plays, SUCCESS
 // when it is done, FAILURE otherwise.
+#include "platform/host/effect/EffectModel.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectAction.h"
 
 namespace zarvoroot::behavior {
 
-class ModelUpdate : public EffectAction {
+class ModelUpdate : public ObjectAction<host::EffectModel> {
   public:
     explicit ModelUpdate(const Json& properties = Json::object());
-    tvk::Status tick(tvk::Tick& tick) override;
+
+  protected:
+    tvk::Status act(host::EffectModel& model, tvk::Tick& tick) override;
 };
 
 }  // namespace zarvoroot::behavior

@@ -1,15 +1,11 @@
 #include "zarvoroot/common/script/quorinutility/behavior/actions/particle/ParticleHide.h"
 
-#include "platform/host/effect/EffectParticles.h"
-
 namespace zarvoroot::behavior {
 
-ParticleHide::ParticleHide(const Json& props) : EffectAction("ParticleHide", props) {}
+ParticleHide::ParticleHide(const Json& props) : ObjectAction("ParticleHide", props, key::particlescope) {}
 
-tvk::Status ParticleHide::tick(tvk::Tick& tick) {
-    auto* systems = need<const std::vector<host::EffectParticles*>>(tick, key::particlescope);
-    if (!systems) return tvk::Status::FAILURE;
-    for (auto* p : *systems) p->SetShow(false);
+tvk::Status ParticleHide::act(const std::vector<host::EffectParticles*>& systems, tvk::Tick&) {
+    for (auto* p : systems) p->SetShow(false);
     return tvk::Status::SUCCESS;
 }
 

@@ -1,15 +1,11 @@
 #include "zarvoroot/common/script/quorinutility/behavior/actions/particle/ParticleReset.h"
 
-#include "platform/host/effect/EffectParticles.h"
-
 namespace zarvoroot::behavior {
 
-ParticleReset::ParticleReset(const Json& props) : EffectAction("ParticleReset", props) {}
+ParticleReset::ParticleReset(const Json& props) : ObjectAction("ParticleReset", props, key::particlescope) {}
 
-tvk::Status ParticleReset::tick(tvk::Tick& tick) {
-    auto* systems = need<const std::vector<host::EffectParticles*>>(tick, key::particlescope);
-    if (!systems) return tvk::Status::FAILURE;
-    for (auto* p : *systems) p->Reset();
+tvk::Status ParticleReset::act(const std::vector<host::EffectParticles*>& systems, tvk::Tick&) {
+    for (auto* p : systems) p->Reset();
     return tvk::Status::SUCCESS;
 }
 

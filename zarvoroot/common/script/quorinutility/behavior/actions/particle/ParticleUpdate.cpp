@@ -1,16 +1,13 @@
 #include "zarvoroot/common/script/quorinutility/behavior/actions/particle/ParticleUpdate.h"
 
-#include "platform/host/effect/EffectParticles.h"
-
 namespace zarvoroot::behavior {
 
-ParticleUpdate::ParticleUpdate(const Json& props) : EffectAction("ParticleUpdate", props) {}
+ParticleUpdate::ParticleUpdate(const Json& props)
+    : ObjectAction("ParticleUpdate", props, key::particlescope) {}
 
-tvk::Status ParticleUpdate::tick(tvk::Tick& tick) {
-    auto* systems = need<const std::vector<host::EffectParticles*>>(tick, key::particlescope);
-    if (!systems) return tvk::Status::FAILURE;
+tvk::Status ParticleUpdate::act(const std::vector<host::EffectParticles*>& systems, tvk::Tick& tick) {
     const double seconds = scopedNumber(tick, key::timespan, 0);
-    for (auto* p : *systems) p->AsyncUpdate(seconds);
+    for (auto* p : systems) p->AsyncUpdate(seconds);
     return tvk::Status::RUNNING;
 }
 

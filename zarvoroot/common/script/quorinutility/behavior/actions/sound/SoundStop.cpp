@@ -1,15 +1,11 @@
 #include "zarvoroot/common/script/quorinutility/behavior/actions/sound/SoundStop.h"
 
-#include "platform/host/effect/EffectSound.h"
-
 namespace zarvoroot::behavior {
 
-SoundStop::SoundStop(const Json& props) : EffectAction("SoundStop", props) {}
+SoundStop::SoundStop(const Json& props) : ObjectAction("SoundStop", props, key::soundscope) {}
 
-tvk::Status SoundStop::tick(tvk::Tick& tick) {
-    auto* sound = need<host::EffectSound>(tick, key::soundscope);
-    if (!sound) return tvk::Status::FAILURE;
-    sound->StopSound();
+tvk::Status SoundStop::act(host::EffectSound& sound, tvk::Tick&) {
+    sound.StopSound();
     return tvk::Status::SUCCESS;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // Stops the scoped sound.
+#include "platform/host/effect/EffectSound.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectAction.h"
 
 namespace zarvoroot::behavior {
 
-class SoundStop : public EffectAction {
+class SoundStop : public ObjectAction<host::EffectSound> {
   public:
     explicit SoundStop(const Json& properties = Json::object());
-    tvk::Status tick(tvk::Tick& tick) override;
+
+  protected:
+    tvk::Status act(host::EffectSound& sound, tvk::Tick& tick) override;
 };
 
 }  // namespace zarvoroot::behavior

@@ -1,18 +1,15 @@
 #include "zarvoroot/common/script/quorinutility/behavior/actions/target/TargetSetStage.h"
 
-#include "platform/host/effect/PersonTarget.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectProperties.h"
 
 namespace zarvoroot::behavior {
 
-TargetSetStage::TargetSetStage(const Json& props) : EffectAction("TargetSetStage", props) {
+TargetSetStage::TargetSetStage(const Json& props) : ObjectAction("TargetSetStage", props, key::targetscope) {
     stage = stageProperty(properties, "stage");
 }
 
-tvk::Status TargetSetStage::tick(tvk::Tick& tick) {
-    auto* person = need<host::PersonTarget>(tick, key::targetscope);
-    if (!person) return tvk::Status::FAILURE;
-    person->SetStage(stage);
+tvk::Status TargetSetStage::act(host::PersonTarget& person, tvk::Tick&) {
+    person.SetStage(stage);
     return tvk::Status::SUCCESS;
 }
 
