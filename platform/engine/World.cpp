@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/host/ml/MachineLearning.h"
+
 namespace engine {
 
 namespace {
@@ -42,6 +44,11 @@ World::~World() {
     g_current = previous_;
     std::error_code ec;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+}
+
+host::MachineLearning& World::machineLearning() {
+    if (!machineLearning_) machineLearning_ = std::make_unique<host::MachineLearning>();
+    return *machineLearning_;
 }
 
 World& World::current() {

@@ -18,6 +18,7 @@
 
 namespace host {
 class GameApp;
+class MachineLearning;
 }
 
 namespace engine {
@@ -83,6 +84,8 @@ class World {
     // The host application's native bridge object, when the engine runs inside one.
     host::GameApp* host() const { return host_; }
     void setHost(host::GameApp* h) { host_ = h; }
+    // The machine-learning services of the host and the engine, made at the first use.
+    host::MachineLearning& machineLearning();
 
     // Entities and components, owned by the world.
     Entity* createEntity(const std::string& name = "");
@@ -164,6 +167,7 @@ class World {
     Resources resources_{files_, log_};
     Platform platform_ = Platform::Android;
     host::GameApp* host_ = nullptr;
+    std::unique_ptr<host::MachineLearning> machineLearning_;
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<std::unique_ptr<Component>> components_;
     CameraComponent* mainCamera_ = nullptr;

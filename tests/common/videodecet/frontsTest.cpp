@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "tests/common/videodecet/DetectFixture.h"
+#include "zarvoroot/common/script/videodecet/cnnsegg.h"
+#include "zarvoroot/common/script/videodecet/defined.h"
+#include "zarvoroot/common/script/videodecet/facecnndetect.h"
+#include "zarvoroot/common/script/videodecet/facecnnseg.h"
+#include "zarvoroot/common/script/videodecet/haircnnseg.h"
+
+namespace zarvoroot {
+namespace {
+
+using FrontTest = testing::DetectFixture;
+
+std::shared_ptr<const SegJudge> judge(bool answer, std::vector<int>& calls, int id) {
+    return std::make_shared<const SegJudge>([answer, &calls, id](void*) {
+        calls.push_back(id);
+        return answer;
+    });
+}
+
+TEST_F(FrontTest, AnUnmarkedFrontNeitherInitialisesNorRunsNorAnswers) {
+    facecnnseg body;
+    facecnndetect hands;
+    hands.SetType(defined::detectType::HandClassify);
+    body.Initialize(720, 1280);
+    hands.Initialize(720, 1280);
+    body.Update(frame(), 0.016);
+    EXPECT_FALSE(body.IsInitialize());
+    EXPECT_FALSE(body.GetSegmentMark());
+    EXPECT_EQ(body.GetSegTexture(), nullptr);
+    EXPECT_EQ(hands.GetSegKeypointArray(), std::nullopt);
+    EXPECT_EQ(ml().segmentationCalls.creates + ml().mlCreates, 0);
+    EXPECT_TRUE(logged("facecnndetect:Initialize cnndetectmark is false", engine::LogLevel::Error));
+}
+
+TEST_F(FrontTest, ThreeReadsInOneFrameRunTheServiceOnce) {
+    facecnndetect iris;
+    iris.SetType(defined::detectType::IrisDetection);
+    iris.SetCnnSegMark(true);
+    iris.Initialize(720, 1280);
+    ml().ml(6).answer = engine::Vec2Array{{360, 640}};
+    iris.Update(frame(), 0.016);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(iris.GetSegKeypointArray(), (engine::Vec2Array{{0, 0}}));
+    EXPECT_EQ(ml().mlCalls(6).runs, 1);
+    iris.Update(frame(), 0.016);
+    iris.GetSegKeypointArray();
+    EXPECT_EQ(ml().mlCalls(6).runs, 2);
+}
+
+TEST_F(FrontTest, JudgesAreAskedUpToTheFirstTrueWhichForcesARun) {
+    facecnnseg body;
+    body.SetType(defined::faceSegType::CNNSEG_FULL);
+    body.SetCnnSegMark(true);
+    body.Initialize(720, 1280);
+    ml().segmentation.mask = mask(128, 226);
+    body.Update(frame(), 0.016);
+    body.GetSegTexture();
+    ASSERT_EQ(ml().segmentationCalls.runs, 1);
+
+    std::vector<int> calls;
+    auto owner = std::make_shared<int>(0);
+    auto j1 = judge(false, calls, 1), j2 = judge(true, calls, 2), j3 = judge(true, calls, 3);
+    for (const auto& j : {j1, j2, j3}) body.RegisterCnnSegJudgeFunc(owner, j);
+    body.RunSeg();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_EQ(ml().segmentationCalls.runs, 2);
+}
+
+TEST_F(FrontTest, AJudgeWhoseOwnerIsGoneIsPassedOver) {
+    facecnnseg body;
+    body.SetCnnSegMark(true);
+    body.Initialize(720, 1280);
+    body.Update(frame(), 0.016);
+    std::vector<int> calls;
+    auto gone = std::make_shared<int>(0);
+    auto alive = std::make_shared<int>(0);
+    auto released = judge(true, calls, 1), kept = judge(false, calls, 2);
+    body.RegisterCnnSegJudgeFunc(gone, released);
+    body.RegisterCnnSegJudgeFunc(alive, kept);
+    gone.reset();
+    body.RunSeg();
+    EXPECT_EQ(calls, std::vector<int>{2});
+    EXPECT_EQ(ml().segmentationCalls.runs, 0);
+
+    body.SetCnnSegMark(false);
+    body.RunSeg();
+    EXPECT_EQ(calls, std::vector<int>{2});
+}
+
+TEST_F(FrontTest, HairTextureIsTheTextureOfTheTextureAndBoxes) {
+    haircnnseg hair;
+    hair.SetType(defined::faceSegType::CNNSEG_FULL_HAIR);
+    hair.SetCnnSegMark(true);
+    hair.Initialize(720, 1280);
+    ml().ml(8).answer = engine::Vec2Array{{0, 0}, {64, 128}};
+    ml().ml(8).mask = mask(128, 256);
+    hair.Update(frame(), 0.016);
+    const auto both = hair.GetSegTextureAndBox();
+    ASSERT_TRUE(both.has_value());
+    EXPECT_EQ(hair.GetSegTexture(), both->texture);
+    EXPECT_EQ(both->boxes, (SegBoxes{{-1, 0, 0, 1}}));
+    EXPECT_EQ(hair.GetSegKeypointArray(), std::nullopt);
+    EXPECT_EQ(ml().mlCalls(8).runs, 1);
+}
+
+TEST_F(FrontTest, ClearingTheMarkStopsFeedingButKeepsTheShellInitialised) {
+    facecnnseg body;
+    body.SetCnnSegMark(true);
+    body.Initialize(720, 1280);
+    body.SetCnnSegMark(false);
+    EXPECT_TRUE(body.IsInitialize());
+    EXPECT_FALSE(body.GetSegCls().cnnSegMark);
+    body.Update(frame(), 0.016);
+    EXPECT_FALSE(body.GetSegCls().newupd);
+}
+
+TEST_F(FrontTest, TheSingleFrontExistsOnWindowsAndPhonesOnly) {
+    EXPECT_NE(cnnseg(engine::Platform::Windows), nullptr);
+    EXPECT_NE(cnnseg(engine::Platform::Android), nullptr);
+    EXPECT_EQ(cnnseg(engine::Platform::Other), nullptr);
+}
+
+}  // namespace
+}  // namespace zarvoroot

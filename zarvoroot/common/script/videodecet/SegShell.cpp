@@ -1,0 +1,33 @@
+#include "zarvoroot/common/script/videodecet/SegShell.h"
+
+#include "platform/engine/World.h"
+#include "zarvoroot/common/script/utility.h"
+#include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+#include "zarvoroot/common/script/videodecet/basevideodetect.h"
+
+namespace zarvoroot {
+
+host::MachineLearning* SegShell::services() {
+    engine::World* world = engine::World::currentOrNull();
+    return world ? &world->machineLearning() : nullptr;
+}
+
+bool SegShell::drawable(int w, int h, const char* who) {
+    if (w > 0 && h > 0) return true;
+    WARNING(std::string(who) + ":Init skipped for a frame of " + std::to_string(w) + "x" + std::to_string(h));
+    return false;
+}
+
+std::string SegShell::fullPath(std::string_view path) {
+    engine::World* world = engine::World::currentOrNull();
+    if (!world) return std::string(path);
+    const auto resolved = world->files().resolve(std::string(path));
+    return resolved ? resolved->string() : std::string(path);
+}
+
+engine::Vec2Array SegShell::detectorLandmarks() {
+    if (!g_videodetect) return {};
+    return g_videodetect->GetPixelFacekeypointArray().value_or(engine::Vec2Array{});
+}
+
+}  // namespace zarvoroot
