@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/engine/World.h"
+#include "zarvoroot/common/script/videodecet/PointFileReader.h"
+#include "zarvoroot/common/script/videodecet/paserservice_action.h"
+#include "zarvoroot/common/script/videodecet/paserservice_body.h"
+#include "zarvoroot/common/script/videodecet/paserservice_point.h"
+
+namespace zarvoroot {
+namespace {
+
+const engine::Vec2 kVideo{720, 1280};
+
+// One action-format face group: landmarks at (i, i), angles, rectangle, face action and hand.
+std::vector<double> actionFace(double faceAction, bool hand, double left = 100) {
+    std::vector<double> v;
+    for (int i = 0; i < 106; ++i) v.insert(v.end(), {double(i), double(i)});
+    v.insert(v.end(), {1, 2, 3, left, 200, left + 200, 400, faceAction});
+    if (hand)
+        v.insert(v.end(), {10, 20, 30, 40, 20, 30, 4096});
+    else
+        v.insert(v.end(), {-1, -1, -1, -1, -1, -1, 0});
+    return v;
+}
+
+std::vector<double> line(std::vector<double> head, std::initializer_list<std::vector<double>> groups) {
+    for (const auto& g : groups) head.insert(head.end(), g.begin(), g.end());
+    return head;
+}
+
+TEST(paserserviceTest, KeyPointCounts) {
+    EXPECT_EQ(paserservice_action::GetKeyPointCount(), 106);
+    EXPECT_EQ(paserservice_point::GetKeyPointCount(), 106);
+    EXPECT_EQ(paserservice_body::GetKeyPointCount(), 14);
+}
+
+TEST(paserserviceTest, AnActionLineWithoutActionOrHandGivesOneFace) {
+    const ParsedLine parsed = paserservice_action::ParseLine(line({7}, {actionFace(0, false)}), kVideo);
+    ASSERT_EQ(parsed.faces.size(), 1u);
+    EXPECT_TRUE(parsed.actions.empty());
+    const faceinfo& face = parsed.faces[0];
+    EXPECT_EQ(face.PixelKeypoint.size(), 106u);
+    EXPECT_EQ(face.Keypoint.size(), 106u);
+    EXPECT_EQ(face.PixelKeypoint[105], engine::Vec2(105, 105));
+    EXPECT_EQ(face.GetRotation(), engine::Vec3(1, 2, 3));
+    EXPECT_NEAR(face.GetRect()->left, 100.0 / 720 * 2 - 1, 1e-6);
+}
+
+TEST(paserserviceTest, AFaceActionIsCentredOnTheFaceRectangle) {
+    const ParsedLine parsed = paserservice_action::ParseLine(line({0}, {actionFace(2, false)}), kVideo);
+    ASSERT_EQ(parsed.actions.size(), 1u);
+    const actioninfo& a = parsed.actions[0];
+    EXPECT_EQ(a.GetActionID(), 2);
+    const engine::Vec2 centre = pixelToNdc(200, 300, 720, 1280);
+    EXPECT_EQ(a.GetCenter(), centre);
+    EXPECT_NEAR(a.GetRect()->bottom, 1 - 400.0 / 1280 * 2, 1e-6);
+}
+
+TEST(paserserviceTest, TwoFacesGiveEachFacesActionThenItsHand) {
+    const ParsedLine parsed =
+        paserservice_action::ParseLine(line({0}, {actionFace(2, true), actionFace(4, true, 300)}), kVideo);
+    ASSERT_EQ(parsed.faces.size(), 2u);
+    std::vector<double> ids;
+    for (const auto& a : parsed.actions) ids.push_back(a.GetActionID());
+    EXPECT_EQ(ids, (std::vector<double>{2, 4096, 4, 4096}));
+    EXPECT_EQ(parsed.actions[1].GetCenter(), pixelToNdc(20, 30, 720, 1280));
+    EXPECT_NEAR(parsed.actions[2].GetRect()->left, 300.0 / 720 * 2 - 1, 1e-6);
+}
+
+TEST(paserserviceTest, IncompleteGroupsAndShortLinesGiveNothing) {
+    std::vector<double> partial = line({0}, {actionFace(2, true)});
+    partial.resize(partial.size() + 200, 5);
+    EXPECT_EQ(paserservice_action::ParseLine(partial, kVideo).faces.size(), 1u);
+    for (const std::vector<double>& shortLine : {std::vector<double>{}, std::vector<double>{3}}) {
+        EXPECT_TRUE(paserservice_action::ParseLine(shortLine, kVideo).faces.empty());
+        EXPECT_TRUE(paserservice_point::ParseLine(shortLine, kVideo).faces.empty());
+        EXPECT_TRUE(paserservice_body::ParseLine(shortLine).values.empty());
+    }
+}
+
+TEST(paserserviceTest, ADetailedLineGivesLandmarksExtraLandmarksAndOcclusion) {
+    std::vector<double> v{1, 12, 30};
+    for (int i = 0; i < 596; ++i) v.push_back(i < 212 ? 100 : i < 480 ? -1 : 1);
+    const ParsedLine parsed = paserservice_point::ParseLine(v, kVideo);
+    ASSERT_EQ(parsed.faces.size(), 1u);
+    const faceinfo& face = parsed.faces[0];
+    EXPECT_EQ(face.Keypoint.size(), 106u);
+    EXPECT_EQ(face.Extended.size(), 134u);
+    EXPECT_EQ(face.blocking.size(), 106u);
+    EXPECT_NEAR(face.Extended[0].x, -1 - 2.0 / 720, 1e-6);
+    EXPECT_TRUE(parsed.actions.empty());
+}
+
+TEST(paserserviceTest, ABodyLineDropsItsLastValue) {
+    std::vector<double> v(29);
+    for (int i = 0; i < 29; ++i) v[i] = i;
+    const ParsedLine parsed = paserservice_body::ParseLine(v);
+    EXPECT_EQ(parsed.values, std::vector<double>(v.begin(), v.end() - 1));
+}
+
+TEST(paserserviceTest, LinesSplitOnAnyWhitespaceAndRefuseBadTokens) {
+    struct Case {
+        const char* text;
+        std::optional<std::vector<double>> values;
+    } cases[] = {
+        {"1 2.5 -1", std::vector<double>{1, 2.5, -1}},
+        {"  1\t2  3\r", std::vector<double>{1, 2, 3}},
+        {"+4 1e2", std::vector<double>{4, 100}},
+        {"", std::vector<double>{}},
+        {"1 x 3", std::nullopt},
+        {"1 2,5", std::nullopt},
+        {"1 - 2", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pointfile::numbers(c.text), c.values) << c.text;
+}
+
+class Collector : public ParseAgent {
+  public:
+    void CallbackFunction(int index, ParsedLine line) override {
+        indexes.push_back(index);
+        lines.push_back(std::move(line));
+    }
+    std::vector<int> indexes;
+    std::vector<ParsedLine> lines;
+};
+
+TEST(paserserviceTest, TheRecordedFilesCallBackOncePerLineInOrder) {
+    engine::World world;
+    const std::string data = std::string(ZARVORO_TEST_DATA) + "/videodecet/";
+    Collector action, point, body;
+    EXPECT_TRUE(paserservice_action::PaserFile(action, 3, kVideo, data + "action.txt"));
+    EXPECT_TRUE(paserservice_point::PaserFile(point, 4, kVideo, data + "point.txt"));
+    EXPECT_TRUE(paserservice_body::PaserFile(body, 5, {1080, 1920}, data + "body.txt"));
+    ASSERT_EQ(action.lines.size(), 3u);
+    EXPECT_EQ(action.indexes, (std::vector<int>{3, 3, 3}));
+    EXPECT_EQ(action.lines[0].faces.size(), 1u);
+    EXPECT_EQ(action.lines[1].faces.size(), 2u);
+    EXPECT_EQ(action.lines[1].actions.size(), 3u);
+    EXPECT_TRUE(action.lines[2].faces.empty());
+    ASSERT_EQ(point.lines.size(), 2u);
+    EXPECT_EQ(point.lines[1].faces.size(), 2u);
+    ASSERT_EQ(body.lines.size(), 3u);
+    EXPECT_EQ(body.lines[2].values.size(), 28u);
+    EXPECT_EQ(body.lines[2].values[0], 560);
+}
+
+TEST(paserserviceTest, ABadTokenEmptiesItsLineAndAMissingFileCallsNothing) {
+    engine::World world;
+    const std::string path = (world.folder() / "points.txt").string();
+    std::ofstream(path) << "0 1 2\r\n9 oops\r\n4 5 6\r\n";
+    Collector body;
+    EXPECT_TRUE(paserservice_body::PaserFile(body, 1, kVideo, path));
+    ASSERT_EQ(body.lines.size(), 3u);
+    EXPECT_EQ(body.lines[0].values, (std::vector<double>{0, 1}));
+    EXPECT_TRUE(body.lines[1].values.empty());
+    EXPECT_EQ(body.lines[2].values, (std::vector<double>{4, 5}));
+    EXPECT_TRUE(world.log().contains("line 2 holds a value that is not a number", engine::LogLevel::Warning));
+
+    Collector none;
+    EXPECT_FALSE(paserservice_action::PaserFile(none, 1, kVideo, path + ".missing"));
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_TRUE(world.log().contains("cannot be opened", engine::LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace zarvoroot

@@ -1,0 +1,59 @@
+#include "zarvoroot/common/script/videodecet/PointFileReader.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+
+#include "zarvoroot/common/script/utility.h"
+
+namespace zarvoroot::pointfile {
+
+std::optional<std::vector<double>> numbers(std::string_view line) {
+    std::vector<double> values;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        size_t end = i;
+        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+        if (end == i) break;
+        std::string_view token = line.substr(i, end - i);
+        // from_chars takes no plus sign; numbers written with one are numbers all the same.
+        if (token.size() > 1 && token[0] == '+') token.remove_prefix(1);
+        double v = 0;
+        const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
+        if (ec != std::errc() || ptr != token.data() + token.size()) return std::nullopt;
+        values.push_back(v);
+        i = end;
+    }
+    return values;
+}
+
+void pushKeypoints(faceinfo& face, const double* pairs, int count) {
+    face.GetKeypointArray().reserve(static_cast<size_t>(count));
+    face.GetPixelKeypointArray().reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) face.PushKeypoint(pairs[2 * i], pairs[2 * i + 1]);
+}
+
+bool forEachLine(const std::string& fullpath, const std::function<void(const std::vector<double>&)>& f) {
+    std::ifstream in(fullpath, std::ios::binary);
+    if (!in) {
+        ERROR("point file:" + fullpath + " cannot be opened");
+        return false;
+    }
+    std::string line;
+    int lineNumber = 0;
+    const std::vector<double> empty;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (std::optional<std::vector<double>> values = numbers(line)) {
+            f(*values);
+        } else {
+            WARNING("point file:" + fullpath + " line " + std::to_string(lineNumber) +
+                    " holds a value that is not a number");
+            f(empty);
+        }
+    }
+    return true;
+}
+
+}  // namespace zarvoroot::pointfile

@@ -1,0 +1,18 @@
+#pragma once
+// The action point-file parser: per line, faces with 106 landmarks, angles and rectangle, each with an
+// optional face action and an optional hand.
+#include <string>
+
+#include "platform/math/Math.h"
+#include "zarvoroot/common/script/videodecet/ParseAgent.h"
+
+namespace zarvoroot::paserservice_action {
+
+int GetKeyPointCount();
+// The results of one line's numbers, for a recording of that video size.
+ParsedLine ParseLine(const std::vector<double>& values, engine::Vec2 videosize);
+// Calls agent's CallbackFunction with index once per line of the file, in order; false when the file
+// cannot be opened.
+bool PaserFile(ParseAgent& agent, int index, engine::Vec2 videosize, const std::string& fullpath);
+
+}  // namespace zarvoroot::paserservice_action

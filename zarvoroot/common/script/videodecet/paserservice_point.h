@@ -1,0 +1,15 @@
+#pragma once
+// The detailed point-file parser: per line, faces with 106 landmarks, 134 extra landmarks, angles,
+// rectangle and an occlusion value per landmark.
+#include <string>
+
+#include "platform/math/Math.h"
+#include "zarvoroot/common/script/videodecet/ParseAgent.h"
+
+namespace zarvoroot::paserservice_point {
+
+int GetKeyPointCount();
+ParsedLine ParseLine(const std::vector<double>& values, engine::Vec2 videosize);
+bool PaserFile(ParseAgent& agent, int index, engine::Vec2 videosize, const std::string& fullpath);
+
+}  // namespace zarvoroot::paserservice_point
