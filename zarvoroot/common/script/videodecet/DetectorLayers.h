@@ -1,0 +1,15 @@
+#pragma once
+// What detectors need of the layered render queue: the first layer, drawn before every effect (the
+// camera image), and the layer drawn straight over it. The render queue answers both.
+namespace zarvoroot {
+
+class RenderNode;
+
+class DetectorLayers {
+  public:
+    virtual ~DetectorLayers() = default;
+    virtual void Prev(RenderNode& node) = 0;
+    virtual void Before(RenderNode& node) = 0;
+};
+
+}  // namespace zarvoroot
