@@ -65,8 +65,8 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             }
         } else if (a == "--dt") {
             if (!value(v)) return std::nullopt;
-            if (!realNumber(v, o.dt) || o.dt <= 0) {
-                error = "--dt needs a number of seconds above 0, not " + v;
+            if (!realNumber(v, o.dt) || o.dt <= 0 || o.dt > kMaxDt) {
+                error = "--dt needs a number of seconds above 0 and at most 60, not " + v;
                 return std::nullopt;
             }
         } else if (a == "--size") {

@@ -13,6 +13,9 @@
 
 namespace zarvoro_sim {
 
+// The longest frame a run may step: every second of a frame is one tick of the one-second timer.
+inline constexpr double kMaxDt = 60;
+
 struct SimOptions {
     int64_t frames = 600;
     double dt = 1.0 / 60;

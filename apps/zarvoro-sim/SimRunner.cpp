@@ -217,7 +217,7 @@ void SimRunner::deliver(const SimEvent& e) {
     }
 }
 
-void SimRunner::run() {
+bool SimRunner::run() {
     main_ = std::make_unique<zarvoroot::ZarvoMain>();
     if (entry_) entry_(*main_);
     if (options_.debug) zarvoroot::baseConstants().is_debug = true;
@@ -259,6 +259,7 @@ void SimRunner::run() {
         zarvoroot::WARNING("script event at frame " + std::to_string(events_[next].at) +
                            " not reached: the run has " + std::to_string(options_.frames) + " frames");
     main_->Abort();
+    return ended || !options_.autoplay;
 }
 
 }  // namespace zarvoro_sim

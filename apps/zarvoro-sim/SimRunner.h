@@ -37,7 +37,8 @@ class SimRunner {
     SimRunner(const SimRunner&) = delete;
     SimRunner& operator=(const SimRunner&) = delete;
 
-    void run();
+    // Plays the run; false when --autoplay ran out of frames before the game ended.
+    bool run();
 
     engine::World& world() { return world_; }
     host::GameApp& host() { return host_; }

@@ -1,5 +1,7 @@
 #include "apps/zarvoro-sim/SimScript.h"
 
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include "zarvoroot/common/script/Json.h"
@@ -15,17 +17,23 @@ std::string asText(const Json& v) {
     return v.is_string() ? v.get<std::string>() : zarvoroot::json::dump(v);
 }
 
+// A whole number that a 64-bit integer holds; a real only when it is whole and within that range.
 bool wholeValue(const Json& v, int64_t& out) {
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return false;
+        out = static_cast<int64_t>(v.get<uint64_t>());
+        return true;
+    }
     if (v.is_number_integer()) {
         out = v.get<int64_t>();
         return true;
     }
     if (v.is_number_float()) {
-        double d = v.get<double>();
-        if (d == static_cast<double>(static_cast<int64_t>(d))) {
-            out = static_cast<int64_t>(d);
-            return true;
-        }
+        constexpr double kLimit = 9223372036854775808.0;  // 2^63
+        const double d = v.get<double>();
+        if (!(d >= -kLimit && d < kLimit) || std::trunc(d) != d) return false;
+        out = static_cast<int64_t>(d);
+        return true;
     }
     return false;
 }

@@ -1,8 +1,7 @@
 // zarvoro-sim: plays the engine and the host around the bundle, headless. See README.md.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "apps/zarvoro-sim/SimFiles.h"
 #include "apps/zarvoro-sim/SimOptions.h"
 #include "apps/zarvoro-sim/SimRunner.h"
 #include "apps/zarvoro-sim/SimScript.h"
@@ -21,36 +20,24 @@ int main(int argc, char** argv) {
     }
     std::vector<SimEvent> events;
     if (!options->script.empty()) {
-        std::ifstream in(options->script);
-        if (!in) {
-            std::cerr << "zarvoro-sim: cannot read script " << options->script << "\n";
-            return 2;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        auto parsed = parseScript(text.str(), error);
+        auto text = readInputFile(options->script, error);
+        auto parsed = text ? parseScript(*text, error) : std::nullopt;
         if (!parsed) {
-            std::cerr << "zarvoro-sim: " << options->script << ": " << error << "\n";
+            std::cerr << "zarvoro-sim: script " << options->script << ": " << error << "\n";
             return 2;
         }
         events = std::move(*parsed);
     }
     if (!options->level.empty()) {
-        std::ifstream in(options->level);
-        if (!in) {
-            std::cerr << "zarvoro-sim: cannot read level " << options->level << "\n";
-            return 2;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        auto message = levelStartMessage(text.str(), error);
+        auto text = readInputFile(options->level, error);
+        auto message = text ? levelStartMessage(*text, error) : std::nullopt;
         if (!message) {
-            std::cerr << "zarvoro-sim: " << options->level << ": " << error << "\n";
+            std::cerr << "zarvoro-sim: level " << options->level << ": " << error << "\n";
             return 2;
         }
         options->levelMessage = *message;
     }
     SimRunner runner(*options, std::move(events), std::cout, SimRunner::entryFor(*options));
-    runner.run();
-    return 0;
+    // A run that was to play the game to its end and did not is a failure.
+    return runner.run() ? 0 : 1;
 }

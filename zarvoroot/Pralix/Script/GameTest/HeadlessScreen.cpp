@@ -662,9 +662,12 @@ BoardCell HeadlessScreen::getBoardPointByPos(const engine::Vec3& point) {
     double cell = kCellSize * constants.globalscale;
     double top =
         constants.screenhight / 2 - (levelPlay() ? kLevelBoardTop : kDuelBoardTop) * constants.globalscale;
-    double column = std::floor(point.x / cell + static_cast<double>(columns_) / 2) + 1;
-    double row = std::floor((top - point.y) / cell) + 1;
-    return {static_cast<int64_t>(row), static_cast<int64_t>(column)};
+    // Far outside any board, and never a number an integer cannot hold.
+    auto whole = [](double v) {
+        return static_cast<int64_t>(std::isfinite(v) ? std::clamp(v, -1.0e9, 1.0e9) : -1.0e9);
+    };
+    return {whole(std::floor((top - point.y) / cell) + 1),
+            whole(std::floor(point.x / cell + static_cast<double>(columns_) / 2) + 1)};
 }
 
 std::string HeadlessScreen::boardText() const {
