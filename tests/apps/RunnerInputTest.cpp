@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "SimBinary.h"
 #include "apps/zarvoro-sim/SimFiles.h"
@@ -36,29 +37,48 @@ class RunnerInputTest : public ::testing::Test {
     fs::path dir_;
 };
 
+TEST_F(RunnerInputTest, FrameTimesBeyondAMinuteOrNotAboveZeroAreRefused) {
+    for (const char* dt : {"1e16", "1e9", "60.5", "0", "-1", "nan", "inf"}) {
+        std::string error;
+        EXPECT_FALSE(parseOptions({"--dt", dt}, error)) << dt;
+        EXPECT_EQ(error, std::string("--dt needs a number of seconds above 0 and at most 60, not ") + dt);
+    }
+}
+
+TEST_F(RunnerInputTest, ScriptNumbersOutsideTheIntegerRangeAreRefused) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"at":1e300,"swipe":[3,3,3,4]})", "\"at\" must be a frame number"},
+        {R"({"at":-1e300,"swipe":[3,3,3,4]})", "\"at\" must be a frame number"},
+        {R"({"at":9223372036854775808.0,"matchFinish":true})", "\"at\" must be a frame number"},
+        {R"({"at":18446744073709551615,"matchFinish":true})", "\"at\" must be a frame number"},
+        {R"({"at":1,"swipe":[3,-1e19,3,4]})", "\"swipe\" is [ROW1, COLUMN1, ROW2, COLUMN2]"},
+        {R"({"at":1,"taskFinish":[1e30,true]})", "\"taskFinish\" is [OPID, OK, TEXT]"},
+        {R"({"at":1,"touch":[1e20,1,1]})", "\"touch\" is [TYPE"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseScript(c.line, error)) << c.line;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
+    }
+    std::string error;
+    auto largest = parseScript(R"({"at":9223372036854775807,"matchFinish":true})", error);
+    ASSERT_TRUE(largest) << error;
+    EXPECT_EQ((*largest)[0].at, INT64_MAX);
+}
+
 TEST_F(RunnerInputTest, BadCommandLinesEndWithCodeTwoAndSayWhy) {
     struct Case {
         std::string args, error;
     };
-    const std::string far = file("far.jsonl", R"({"at":1e300,"swipe":[3,3,3,4]})"
-                                              "\n");
-    const std::string huge = file("huge.jsonl", R"({"at":18446744073709551615,"matchFinish":true})");
-    const std::string cells = file("cells.jsonl", R"({"at":1,"swipe":[3,-1e19,3,4]})");
     const Case cases[] = {
         {"--dt 1e16", "--dt needs a number of seconds above 0 and at most 60, not 1e16"},
-        {"--dt 1e9", "at most 60"},
-        {"--dt 60.5", "at most 60"},
-        {"--dt 0", "above 0"},
-        {"--dt -1", "above 0"},
-        {"--dt nan", "above 0"},
         {"--script /dev/zero", "script /dev/zero: not a regular file"},
-        {"--level /dev/zero", "level /dev/zero: not a regular file"},
-        {"--script " + dir(), "not a regular file"},
-        {"--level " + dir(), "not a regular file"},
-        {"--script " + dir() + "/none.jsonl", "no such file"},
-        {"--script " + far, "script line 1: \"at\" must be a frame number"},
-        {"--script " + huge, "script line 1: \"at\" must be a frame number"},
-        {"--script " + cells, "\"swipe\" is [ROW1, COLUMN1, ROW2, COLUMN2]"},
+        {"--level " + dir(), "level " + dir() + ": not a regular file"},
+        {"--script " + file("far.jsonl", R"({"at":1e300,"swipe":[3,3,3,4]})"), "script line 1: \"at\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -85,8 +105,12 @@ TEST_F(RunnerInputTest, InputFilesAreReadOnlyWhenRegularAndBounded) {
     EXPECT_EQ(error, "larger than 16 MiB");
     fs::resize_file(large, kMaxInputBytes);
     EXPECT_EQ(readInputFile(large, error).value_or("").size(), kMaxInputBytes);
-    EXPECT_FALSE(readInputFile("/dev/null", error));
-    EXPECT_FALSE(readInputFile(dir(), error));
+    for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/null"), dir()}) {
+        EXPECT_FALSE(readInputFile(path, error)) << path;
+        EXPECT_EQ(error, "not a regular file (a folder, a device or a pipe)");
+    }
+    EXPECT_FALSE(readInputFile(dir() + "/none.jsonl", error));
+    EXPECT_EQ(error, "no such file");
 }
 
 TEST_F(RunnerInputTest, AnAutoplayThatRunsOutOfFramesFails) {
