@@ -239,6 +239,14 @@ TEST_F(ResourceScopes, MissingPersonTargetsAndObjectsGiveErrorLoggedOnce) {
     EXPECT_EQ(logCount("SoundScope: no object loaded under its id"), 1u);
 }
 
+TEST_F(ResourceScopes, AScopeWithoutChildStillLoadsButReportsError) {
+    detector.faces = behavior::TreeFaces{};
+    load(treeOf("t", {{"t", "TargetScope", persons({1}), {}, "s"},
+                      {"s", "SoundScope", {{"soundfile", "docs:a.ogg"}}}}));
+    EXPECT_EQ(sound(1, "s").file, "docs:a.ogg");
+    EXPECT_EQ(tick(), Status::ERROR);
+}
+
 TEST_F(ResourceScopes, VectorsThatAreNotThreeNumbersTakeTheirDefaults) {
     const std::vector<Json> bad = {"1,2", "1,2,3,4", "a,b,c", 5, Json::array({1, 2, 3}), ""};
     for (const Json& v : bad) {
