@@ -51,6 +51,48 @@ INSTANTIATE_TEST_SUITE_P(
         DepthCase{"not_json", "{oops", false}),
     [](const testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
 
+// Keys k0 .. k(n-1), each with its number, then the first `again` of them once more with their number
+// negated.
+std::string wideObject(int n, int again) {
+    std::string text = "{";
+    for (int i = 0; i < n + again; ++i) {
+        const int k = i < n ? i : i - n;
+        text += (i ? ",\"k" : "\"k") + std::to_string(k) + "\":" + std::to_string(i < n ? k : -k);
+    }
+    return text + "}";
+}
+
+TEST(JsonParse, DecodesEveryTextAsTheLibraryDoes) {
+    engine::World world;
+    const std::string texts[] = {
+        R"({"b":1,"a":[true,false,null],"c":{}})",
+        R"({"a":1,"b":2,"a":3})",
+        wideObject(15, 3),
+        wideObject(40, 20),
+        R"( [ 18446744073709551615, -9223372036854775808, 1.5e300, -0.0, 1e-400, 7 ] )",
+        R"({"s":"\u00e9\n\t\"x\"","e":"","n":[[],{},[{}]]})",
+        R"("text")",
+        "3",
+        R"({"a":1,})",
+        "[1 2]",
+        R"({"a"})",
+        "",
+        "1 2",
+        R"("\ud800")",
+        "1e400",
+        "[1,",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        const Json expected = Json::parse(text, nullptr, false);
+        const std::optional<Json> decoded = json::parse(text, "case");
+        ASSERT_EQ(decoded.has_value(), !expected.is_discarded());
+        if (!decoded) continue;
+        EXPECT_EQ(*decoded, expected);
+        EXPECT_EQ(decoded->dump(), expected.dump()) << "the members keep their order";
+    }
+}
+
 TEST(JsonParse, ADeepHostMessageIsRefusedWithItsReason) {
     engine::World world;
     const std::string deep = R"({"operationtype":1,"operationinfo":[{"x":)" + nestedArrays(5000) + "}]}";

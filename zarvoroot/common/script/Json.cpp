@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "zarvoroot/common/script/utility.h"
 
@@ -28,17 +32,121 @@ bool nestsDeeperThan(std::string_view text, size_t limit) {
     return false;
 }
 
+namespace {
+
+// Builds the decoded value from the parser's events, refusing a nesting deeper than maxDepth as soon as it
+// opens. A member goes straight to the end of its object: the library's own decode looks every key up in
+// the members before it, which makes an object of many keys cost the square of its size. A key given
+// twice keeps its first place and takes its last value, as there.
+class Decoder final : public nlohmann::json_sax<Json> {
+  public:
+    bool tooDeep() const { return tooDeep_; }
+    Json& result() { return root_; }
+
+    bool null() override { return put(Json()); }
+    bool boolean(bool v) override { return put(Json(v)); }
+    bool number_integer(number_integer_t v) override { return put(Json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return put(Json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return put(Json(v)); }
+    bool string(string_t& v) override { return put(Json(std::move(v))); }
+    bool binary(binary_t& v) override { return put(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) override { return open(Json::object()); }
+    bool start_array(std::size_t) override { return open(Json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+    bool key(string_t& k) override {
+        Open& top = open_.back();
+        Members& members = membersOf(*top.value);
+        if (const std::optional<size_t> at = find(top, k)) {
+            slot_ = &members[*at].second;
+            return true;
+        }
+        if (!top.index.empty()) top.index.emplace(k, members.size());
+        members.emplace_back(std::move(k), nullptr);
+        slot_ = &members.back().second;
+        return true;
+    }
+
+  private:
+    // An object's members as the list they are kept in: appending to it does not look the key up again.
+    using Members = Json::object_t::Container;
+    static Members& membersOf(Json& object) { return object.get_ref<Json::object_t&>(); }
+
+    // Members an object holds before its keys are looked up through an index rather than one by one.
+    static constexpr size_t kIndexFrom = 16;
+
+    struct Open {
+        Json* value;
+        std::unordered_map<std::string, size_t> index;  // key to place, once the object is large
+    };
+
+    static std::optional<size_t> find(Open& top, const std::string& k) {
+        const Members& members = membersOf(*top.value);
+        if (members.size() < kIndexFrom) {
+            for (size_t i = 0; i < members.size(); ++i)
+                if (members[i].first == k) return i;
+            return std::nullopt;
+        }
+        if (top.index.empty())
+            for (size_t i = 0; i < members.size(); ++i) top.index.emplace(members[i].first, i);
+        auto it = top.index.find(k);
+        return it == top.index.end() ? std::nullopt : std::optional<size_t>(it->second);
+    }
+
+    // Places a value where the next one goes: the root, the end of the open array, or the member whose key
+    // came last. The place is handed back; open containers never move, as nothing is added to their
+    // parents while they are open.
+    Json* place(Json&& v) {
+        if (open_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        Json& top = *open_.back().value;
+        if (top.is_array()) {
+            auto& items = top.get_ref<Json::array_t&>();
+            items.push_back(std::move(v));
+            return &items.back();
+        }
+        *slot_ = std::move(v);
+        return slot_;
+    }
+    bool put(Json&& v) {
+        place(std::move(v));
+        return true;
+    }
+    bool open(Json&& container) {
+        if (open_.size() >= maxDepth) {
+            tooDeep_ = true;
+            return false;
+        }
+        open_.push_back({place(std::move(container)), {}});
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json root_;
+    std::vector<Open> open_;
+    Json* slot_ = nullptr;
+    bool tooDeep_ = false;
+};
+
+}  // namespace
+
 std::optional<Json> parse(std::string_view text, std::string_view what) {
-    if (nestsDeeperThan(text, maxDepth)) {
-        ERROR("json decode failed: " + std::string(what) + " nests deeper than " + std::to_string(maxDepth));
+    Decoder decoder;
+    if (!Json::sax_parse(text.begin(), text.end(), &decoder)) {
+        ERROR("json decode failed: " + std::string(what) +
+              (decoder.tooDeep() ? " nests deeper than " + std::to_string(maxDepth) : ""));
         return std::nullopt;
     }
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
-        ERROR("json decode failed: " + std::string(what));
-        return std::nullopt;
-    }
-    return j;
+    return std::move(decoder.result());
 }
 
 namespace {
