@@ -17,13 +17,13 @@ void solveWithDogleg(benchmark::State& state, const SolverProblem& problem) {
         iterations = zarvoroot::brennutility::dogleg(problem.blocks, x).iteration;
         benchmark::DoNotOptimize(x.data());
     }
-    state.counters["iterations"] = iterations;
+    state.counters["solver_iterations"] = iterations;
 }
 
 void solveWithCeres(benchmark::State& state, const SolverProblem& problem) {
     int iterations = 0;
     for (auto _ : state) iterations = zarvoroot::testing::solveWithCeres(problem).iterations;
-    state.counters["iterations"] = iterations;
+    state.counters["solver_iterations"] = iterations;
 }
 
 const bool registered = [] {
