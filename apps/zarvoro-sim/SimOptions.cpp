@@ -36,8 +36,8 @@ bool realNumber(const std::string& s, double& out) {
 const char* usage() {
     return "usage: zarvoro-sim [--frames N] [--dt SECONDS] [--size WxH] [--profile android|windows] "
            "[--debug] "
-           "[--script FILE] [--level FILE] [--assets FILE] [--dump-screen] [--board] [--autoplay] "
-           "[--screen headless|game]";
+           "[--script FILE] [--level FILE] [--assets FILE] [--dump-screen] [--dump-scene] [--board] "
+           "[--autoplay] [--screen headless|game]";
 }
 
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -98,6 +98,8 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             if (!value(o.assets)) return std::nullopt;
         } else if (a == "--dump-screen") {
             o.dumpScreen = true;
+        } else if (a == "--dump-scene") {
+            o.dumpScene = true;
         } else if (a == "--board") {
             o.board = true;
         } else if (a == "--autoplay") {

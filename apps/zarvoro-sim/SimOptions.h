@@ -28,6 +28,7 @@ struct SimOptions {
     // The start message made from the level file; the android profile sends it once the window is ready.
     std::string levelMessage;
     bool dumpScreen = false;  // every render-controller call as a JSON line
+    bool dumpScene = false;   // the shown widgets of the scene as JSON lines at the end of the run
     bool board = false;       // the board as text whenever it is quiet
     // Plays the host and the player: match finished once the board is drawn, then a move of the move
     // search whenever the board is still, until the game is over; the run ends with the game.

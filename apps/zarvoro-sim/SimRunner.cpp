@@ -6,6 +6,7 @@
 
 #include "apps/zarvoro-sim/StubLogicController.h"
 #include "apps/zarvoro-sim/StubRenderController.h"
+#include "platform/engine/scene/SceneQuery.h"
 #include "zarvoroot/Pralix/Script/GameGlobals.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
@@ -141,6 +142,22 @@ bool SimRunner::screenBusy() const {
     return true;
 }
 
+void SimRunner::printScene() {
+    for (const engine::ShownWidget& w : engine::shownWidgets(world_)) {
+        zarvoroot::Json item = {{"entity", w.entity->id()}, {"kind", w.kind}};
+        if (!w.entity->name().empty()) item["name"] = w.entity->name();
+        if (w.kind == "picture") item["picture"] = w.picture;
+        if (w.kind == "text") item["text"] = w.text;
+        if (w.kind == "animation") item["animation"] = w.animation;
+        item["x"] = w.position.x;
+        item["y"] = w.position.y;
+        item["w"] = w.size.x;
+        item["h"] = w.size.y;
+        item["layer"] = w.layer;
+        printLine(zarvoroot::Json{{"scene", item}});
+    }
+}
+
 zarvoroot::HeadlessScreen* SimRunner::screen() const {
     return dynamic_cast<zarvoroot::HeadlessScreen*>(zarvoroot::g_game_interface);
 }
@@ -254,6 +271,7 @@ bool SimRunner::run() {
     if (options_.autoplay && !ended)
         zarvoroot::WARNING("--autoplay: the game has not ended after " + std::to_string(options_.frames) +
                            " frames");
+    if (options_.dumpScene) printScene();
     if (ended) next = events_.size();
     for (; next < events_.size(); ++next)
         zarvoroot::WARNING("script event at frame " + std::to_string(events_[next].at) +

@@ -50,6 +50,8 @@ class SimRunner {
   private:
     void print(const host::HostCall& call);
     void printLine(const zarvoroot::Json& line);
+    // One line per shown widget of the scene, back to front.
+    void printScene();
     void deliver(const SimEvent& e);
     // The headless screen the game draws on, or nullptr under other controllers.
     zarvoroot::HeadlessScreen* screen() const;

@@ -78,8 +78,24 @@ Entity* World::findEntity(EntityId id) const {
 
 Entity* World::findEntity(const std::string& name) const {
     for (const auto& e : entities_)
-        if (e->name() == name) return e.get();
+        if (e && e->name() == name) return e.get();
     return nullptr;
+}
+
+bool World::destroyEntity(Entity* e) {
+    if (!owns(e)) return false;
+    if (Entity* p = e->parent()) p->detachChild(e);
+    for (Entity* child : std::vector<Entity*>(e->children())) e->detachChild(child);
+    const auto& mine = e->components();
+    if (std::find(mine.begin(), mine.end(), mainCamera_) != mine.end()) mainCamera_ = nullptr;
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [&](const std::unique_ptr<Component>& c) {
+                                         return std::find(mine.begin(), mine.end(), c.get()) != mine.end();
+                                     }),
+                      components_.end());
+    entities_[e->id() - 1].reset();
+    ++destroyed_;
+    return true;
 }
 
 CameraComponent* World::activeCamera() const {

@@ -98,8 +98,15 @@ class World {
         components_.push_back(std::move(c));
         return raw;
     }
-    size_t entityCount() const { return entities_.size(); }
+    // Live entities.
+    size_t entityCount() const { return entities_.size() - destroyed_; }
+    // Every entity by id order; a destroyed entity leaves an empty slot.
     const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+    // Whether the entity is a live one of this world.
+    bool owns(const Entity* e) const { return e && findEntity(e->id()) == e; }
+    // Takes an entity of this world out of the scene (its children become roots) and frees it with its
+    // components; false for an entity the world does not own.
+    bool destroyEntity(Entity* e);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // The window's size in pixels; cameras made without a resolution take it.
@@ -170,6 +177,7 @@ class World {
     std::unique_ptr<host::MachineLearning> machineLearning_;
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<std::unique_ptr<Component>> components_;
+    size_t destroyed_ = 0;
     CameraComponent* mainCamera_ = nullptr;
     Vec2 windowSize_{720.0f, 1280.0f};
     double clock_ = 0;

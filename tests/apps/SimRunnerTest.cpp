@@ -11,6 +11,7 @@
 #include "tests/apps/SimBinary.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
+#include "zarvoroot/common/script/base/render/BaseImageNode.h"
 
 namespace zarvoro_sim {
 namespace {
@@ -299,6 +300,46 @@ TEST(SimAssetsTest, TheRunnerReadsItsAssetCatalogueAtStart) {
                       SimRunner::installStubControllers, false);
     EXPECT_EQ(without.world().resources().catalogue().picture("docs:Image/bg.png"), nullptr);
     EXPECT_TRUE(without.world().log().contains("asset catalogue not found", engine::LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace zarvoro_sim
+
+namespace zarvoro_sim {
+namespace {
+
+TEST(SimSceneDumpTest, ShownWidgetsArePrintedBackToFrontAtTheEnd) {
+    std::ostringstream out;
+    std::shared_ptr<zarvoroot::BaseImageNode> back, front, hidden;
+    auto entry = [&](zarvoroot::ZarvoMain& main) {
+        SimRunner::installStubControllers(main);
+        back = std::make_shared<zarvoroot::BaseImageNode>();
+        back->CreateResource("docs:Image/bg.png");
+        back->SetLayer(1000);
+        front = std::make_shared<zarvoroot::BaseImageNode>();
+        front->CreateResource("docs:Image/clock.png");
+        front->SetLocalPosition({10, -20, 0});
+        front->SetLayer(171);
+        hidden = std::make_shared<zarvoroot::BaseImageNode>();
+        hidden->CreateResource("docs:Image/clock.png");
+        hidden->SetShow(false);
+    };
+    SimRunner runner(options({"--frames", "1", "--dump-scene"}), {}, out, entry, false);
+    runner.run();
+    std::vector<zarvoroot::Json> scene;
+    for (const auto& l : lines(out.str())) {
+        auto j = zarvoroot::Json::parse(l);
+        if (j.contains("scene")) scene.push_back(j["scene"]);
+    }
+    ASSERT_EQ(scene.size(), 2u);
+    EXPECT_EQ(scene[0]["picture"], "docs:Image/bg.png");
+    EXPECT_EQ(scene[0]["w"], 720);
+    EXPECT_EQ(scene[0]["layer"], 1000);
+    EXPECT_EQ(scene[1]["picture"], "docs:Image/clock.png");
+    EXPECT_EQ(scene[1]["kind"], "picture");
+    EXPECT_EQ(scene[1]["x"], 10);
+    EXPECT_EQ(scene[1]["y"], -20);
+    EXPECT_EQ(scene[1]["h"], 60);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ Vec2 meshExtent(const RenderComponent& r) {
 std::vector<ShownWidget> shownWidgets(World& world) {
     std::vector<ShownWidget> out;
     for (const auto& e : world.entities()) {
+        if (!e) continue;
         auto* r = e->get<RenderComponent>();
         if (!r || !r->hasProperty(render_property::kShow)) continue;
         auto* anim = e->get<BoneAnimationComponent>();
@@ -70,7 +71,7 @@ std::vector<ShownWidget> shownWidgets(World& world) {
 std::vector<const Entity*> entitiesWithTexture(World& world, const std::string& path) {
     std::vector<const Entity*> out;
     for (const auto& e : world.entities()) {
-        auto* r = e->get<RenderComponent>();
+        auto* r = e ? e->get<RenderComponent>() : nullptr;
         if (!r) continue;
         for (const auto& [slot, tex] : r->boundTextures())
             if (tex && tex->path() == path) {

@@ -4,6 +4,8 @@
 #include "zarvoroot/common/script/quorinutility/quorinnode/CircleNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/PointNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/QuadNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/SpineNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/TextNode.h"
 
 namespace zarvoroot::quorinnode {
 
@@ -18,9 +20,15 @@ std::pair<std::string, Factory> entry(const char* name) {
 
 const std::vector<std::pair<std::string, Factory>>& registry() {
     static const std::vector<std::pair<std::string, Factory>> table = {
-        entry<VirtualNode>("VirtualNode"), entry<RenderNode>("RenderNode"), entry<PointNode>("PointNode"),
-        entry<CircleNode>("CircleNode"),   entry<QuadNode>("QuadNode"),     entry<TransNode>("TransNode"),
+        entry<VirtualNode>("VirtualNode"),
+        entry<RenderNode>("RenderNode"),
+        entry<PointNode>("PointNode"),
+        entry<CircleNode>("CircleNode"),
+        entry<QuadNode>("QuadNode"),
+        entry<TransNode>("TransNode"),
         entry<CameraNode>("CameraNode"),
+        entry<SpineNode>("SpineNode"),
+        {"TextNode", [] { return std::make_unique<TextNode>(""); }},
     };
     return table;
 }
