@@ -6,8 +6,9 @@
 #include "platform/host/effect/FaceEffectModule.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectNodeRegistry.h"
 #include "zarvoroot/common/script/quorinutility/behavior/ScopeKeys.h"
-#include "zarvoroot/common/script/quorinutility/behavior/TreeDetection.h"
 #include "zarvoroot/common/script/trevik/BehaviorTree.h"
+#include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+#include "zarvoroot/common/script/videodecet/basevideodetect.h"
 
 namespace zarvoro_bench {
 
@@ -16,6 +17,12 @@ namespace {
 using zarvoroot::Json;
 namespace tvk = zarvoroot::tvk;
 namespace behavior = zarvoroot::behavior;
+using zarvoroot::actioninfo;
+using zarvoroot::basevideodetect;
+using zarvoroot::DetectRect;
+using zarvoroot::faceinfo;
+using zarvoroot::Faces;
+using zarvoroot::Persons;
 
 Json node(const std::string& name, Json properties = Json::object()) {
     return {{"name", name}, {"properties", std::move(properties)}};
@@ -52,27 +59,27 @@ void BM_TreeTick_Runtime(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeTick_Runtime);
 
-class TwoFaces : public behavior::TreeDetector {
+class TwoFaces : public basevideodetect {
   public:
     TwoFaces() {
-        behavior::TreeFace face;
-        face.rect = behavior::TreeRect{-0.4f, 0.5f, 0.0f, 0.1f};
+        faceinfo face(engine::Vec2(720, 1280));
+        face.rect = DetectRect{-0.4f, 0.5f, 0.0f, 0.1f};
         face.picthrollyaw = engine::Vec3(0, 0, 10);
         faces = {face, face};
-        behavior::TreeAction mouth;
+        actioninfo mouth(engine::Vec2(720, 1280));
         mouth.actionid = 4;
         actions = {{mouth}, {}};
     }
-    behavior::TreeFaces* GetFaces() override { return &faces; }
-    behavior::TreePersons* GetActions() override { return &actions; }
-    behavior::TreeFaces faces;
-    behavior::TreePersons actions;
+    Faces* GetFaces() override { return &faces; }
+    Persons* GetActions() override { return &actions; }
+    Faces faces;
+    Persons actions;
 };
 
 void BM_TreeTick_EffectTwoPersons(benchmark::State& state) {
     engine::World world;
     TwoFaces detector;
-    behavior::treeDetector() = &detector;
+    zarvoroot::g_videodetect = &detector;
     host::FaceEffectModule module;
     engine::CameraComponent camera;
     Json d = {{"root", "persons"},
@@ -105,7 +112,7 @@ void BM_TreeTick_EffectTwoPersons(benchmark::State& state) {
         blackboard.set(behavior::key::maincamera, &camera);
         benchmark::DoNotOptimize(tree.tick(&module.target(), &blackboard));
     }
-    behavior::treeDetector() = nullptr;
+    zarvoroot::g_videodetect = nullptr;
 }
 BENCHMARK(BM_TreeTick_EffectTwoPersons);
 

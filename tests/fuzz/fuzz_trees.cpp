@@ -9,33 +9,34 @@
 #include "platform/host/effect/FaceEffectModule.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectNodeRegistry.h"
 #include "zarvoroot/common/script/quorinutility/behavior/ScopeKeys.h"
-#include "zarvoroot/common/script/quorinutility/behavior/TreeDetection.h"
 #include "zarvoroot/common/script/trevik/BehaviorTree.h"
+#include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+#include "zarvoroot/common/script/videodecet/basevideodetect.h"
 
 namespace {
 
 using namespace zarvoroot;
 
 // Two faces; person 1 opens the mouth, person 2 shows a palm.
-class FixedDetector : public behavior::TreeDetector {
+class FixedDetector : public basevideodetect {
   public:
     FixedDetector() {
-        behavior::TreeFace face;
-        face.rect = behavior::TreeRect{-0.5f, 0.5f, 0.0f, 0.0f};
+        faceinfo face(engine::Vec2(720, 1280));
+        face.rect = DetectRect{-0.5f, 0.5f, 0.0f, 0.0f};
         face.picthrollyaw = engine::Vec3(1, 2, 3);
-        faces = {face, behavior::TreeFace{}};
-        behavior::TreeAction mouth, palm;
+        faces = {face, faceinfo(engine::Vec2(720, 1280))};
+        actioninfo mouth(engine::Vec2(720, 1280)), palm(engine::Vec2(720, 1280));
         mouth.actionid = 4;
         mouth.center = engine::Vec2(0.1f, 0.2f);
-        mouth.rect = behavior::TreeRect{0, 0.3f, 0.2f, 0.1f};
+        mouth.rect = DetectRect{0, 0.3f, 0.2f, 0.1f};
         palm.actionid = 4096;
         actions = {{mouth}, {palm, mouth}};
     }
-    behavior::TreeFaces* GetFaces() override { return &faces; }
-    behavior::TreePersons* GetActions() override { return &actions; }
+    Faces* GetFaces() override { return &faces; }
+    Persons* GetActions() override { return &actions; }
 
-    behavior::TreeFaces faces;
-    behavior::TreePersons actions;
+    Faces faces;
+    Persons actions;
 };
 
 }  // namespace
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FixedDetector detector;
     world.log().clear();
     world.setWallClock(100);
-    behavior::treeDetector() = &detector;
+    g_videodetect = &detector;
     host::FaceEffectModule module;
     engine::CameraComponent camera;
     tvk::BehaviorTree tree;

@@ -14,7 +14,7 @@ namespace {
 using Conditions = EffectTest;
 
 TEST_F(Conditions, TargetActionMatchesOnlyThePersonPerformingIt) {
-    detector.faces = behavior::TreeFaces{};
+    detector.faces = Faces{};
     detector.actions = {{actionOf(4)},
                         {actionOf(2), actionOf(4096, {0.1f, 0.2f}), actionOf(4096, {0.9f, 0.9f})}};
     load(treeOf("t", {{"t", "TargetScope", {{"pepole_1", "true"}, {"pepole_2", "true"}}, {}, "s"},
@@ -25,18 +25,17 @@ TEST_F(Conditions, TargetActionMatchesOnlyThePersonPerformingIt) {
     EXPECT_EQ(tick(), Status::SUCCESS);
     EXPECT_EQ(person(1).GetStage(), host::EffectStage());
     EXPECT_EQ(person(2).GetStage(), host::EffectStage(std::string("palm")));
-    const auto* active = blackboard.getAs<behavior::TreeAction>("activetarget");
+    const auto* active = blackboard.getAs<actioninfo>("activetarget");
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->GetCenter(), engine::Vec2(0.1f, 0.2f));  // the first match in list order
     detector.actions = {{}, {}};
     EXPECT_EQ(tick(), Status::FAILURE);
-    EXPECT_NE(blackboard.getAs<behavior::TreeAction>("activetarget"), nullptr);  // a failure leaves it
+    EXPECT_NE(blackboard.getAs<actioninfo>("activetarget"), nullptr);  // a failure leaves it
 }
 
 TEST_F(Conditions, AnUnknownActionIdIsLoggedAndNeverMatches) {
     detector.actions = {{actionOf(0), actionOf(4)}};
-    blackboard.set("actionscope",
-                   static_cast<const std::vector<behavior::TreeAction>*>(&detector.actions[0]));
+    blackboard.set("actionscope", static_cast<const std::vector<actioninfo>*>(&detector.actions[0]));
     for (const Json& id : {Json("Wave"), Json(4), Json()}) {
         world.log().clear();
         BehaviorTree t;
@@ -52,8 +51,8 @@ TEST_F(Conditions, AnUnknownActionIdIsLoggedAndNeverMatches) {
 TEST_F(Conditions, TargetFaceNeedsAFaceInScope) {
     load(treeOf("a", {{"a", "TargetFace"}}));
     EXPECT_EQ(tick(), Status::FAILURE);
-    behavior::TreeFace face;
-    blackboard.set("facescope", static_cast<const behavior::TreeFace*>(&face));
+    faceinfo face(engine::Vec2(720, 1280));
+    blackboard.set("facescope", static_cast<const faceinfo*>(&face));
     EXPECT_EQ(tick(), Status::SUCCESS);
 }
 
@@ -85,7 +84,7 @@ TEST_F(Conditions, TargetStageCheckComparesFormAndValue) {
 }
 
 TEST_F(Conditions, StageSetForOnePersonIsCheckedForThatPersonOnly) {
-    detector.faces = behavior::TreeFaces{};
+    detector.faces = Faces{};
     load(treeOf("s", {{"s", "Sequence", {}, {"set", "check"}},
                       {"set", "TargetScope", {{"pepole_1", "true"}}, {}, "stage"},
                       {"stage", "TargetSetStage", {{"stage", 3}}},

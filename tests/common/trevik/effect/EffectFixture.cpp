@@ -6,15 +6,15 @@ namespace trevik_test {
 
 using namespace zarvoroot;
 
-behavior::TreeFace faceAt(float left, float top, float right, float bottom) {
-    behavior::TreeFace f;
-    f.rect = behavior::TreeRect{left, top, right, bottom};
+faceinfo faceAt(float left, float top, float right, float bottom) {
+    faceinfo f(engine::Vec2(720, 1280));
+    f.rect = DetectRect{left, top, right, bottom};
     f.picthrollyaw = engine::Vec3(0.0f);
     return f;
 }
 
-behavior::TreeAction actionOf(uint32_t id, engine::Vec2 center, behavior::TreeRect rect) {
-    behavior::TreeAction a;
+actioninfo actionOf(uint32_t id, engine::Vec2 center, DetectRect rect) {
+    actioninfo a(engine::Vec2(720, 1280));
     a.actionid = id;
     a.center = center;
     a.rect = rect;
@@ -25,13 +25,13 @@ EffectTest::EffectTest() {
     world.setWallClock(1000);
     world.setHost(&app);
     soundplayer::resetLevels();
-    behavior::treeDetector() = &detector;
+    g_videodetect = &detector;
     names = behavior::effectNodes();
     names.add<Scripted>("Scripted");
 }
 
 EffectTest::~EffectTest() {
-    behavior::treeDetector() = nullptr;
+    g_videodetect = nullptr;
     soundplayer::resetLevels();
 }
 

@@ -7,25 +7,25 @@
 #include "platform/host/GameApp.h"
 #include "platform/host/effect/FaceEffectModule.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectNodeRegistry.h"
-#include "zarvoroot/common/script/quorinutility/behavior/TreeDetection.h"
+#include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+#include "zarvoroot/common/script/videodecet/basevideodetect.h"
 
 namespace trevik_test {
 
 // Answers what a test put in it and records the actions asked for.
-class ScriptedDetector : public zarvoroot::behavior::TreeDetector {
+class ScriptedDetector : public zarvoroot::basevideodetect {
   public:
-    zarvoroot::behavior::TreeFaces* GetFaces() override { return faces ? &*faces : nullptr; }
-    zarvoroot::behavior::TreePersons* GetActions() override { return &actions; }
+    zarvoroot::Faces* GetFaces() override { return faces ? &*faces : nullptr; }
+    zarvoroot::Persons* GetActions() override { return &actions; }
     void ActiveActions(const std::vector<uint32_t>& a) override { active.push_back(a); }
 
-    std::optional<zarvoroot::behavior::TreeFaces> faces;
-    zarvoroot::behavior::TreePersons actions;
+    std::optional<zarvoroot::Faces> faces;
+    zarvoroot::Persons actions;
     std::vector<std::vector<uint32_t>> active;
 };
 
-zarvoroot::behavior::TreeFace faceAt(float left, float top, float right, float bottom);
-zarvoroot::behavior::TreeAction actionOf(uint32_t id, engine::Vec2 center = {0, 0},
-                                         zarvoroot::behavior::TreeRect rect = {});
+zarvoroot::faceinfo faceAt(float left, float top, float right, float bottom);
+zarvoroot::actioninfo actionOf(uint32_t id, engine::Vec2 center = {0, 0}, zarvoroot::DetectRect rect = {});
 
 class EffectTest : public ::testing::Test {
   protected:

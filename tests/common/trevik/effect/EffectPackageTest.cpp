@@ -28,10 +28,10 @@ class EffectPackage : public EffectTest {
     // Puts recorded frame i into the detector and runs the module's frame.
     void play(size_t i) {
         const Json& frame = frames.at(i);
-        behavior::TreeFaces faces;
+        Faces faces;
         for (const Json& f : frame["faces"]) {
-            behavior::TreeFace face;
-            face.rect = behavior::TreeRect{f["rect"][0], f["rect"][1], f["rect"][2], f["rect"][3]};
+            faceinfo face(engine::Vec2(720, 1280));
+            face.rect = DetectRect{f["rect"][0], f["rect"][1], f["rect"][2], f["rect"][3]};
             face.picthrollyaw = engine::Vec3(f["rotation"][0], f["rotation"][1], f["rotation"][2]);
             faces.push_back(face);
         }

@@ -29,7 +29,7 @@ TEST_F(TargetScopes, SelectsPersonsByTrueTextsOnly) {
 }
 
 TEST_F(TargetScopes, EachPersonKeepsItsOwnRunningChild) {
-    detector.faces = behavior::TreeFaces{faceAt(-0.5f, 0.5f, 0.5f, -0.5f)};
+    detector.faces = Faces{faceAt(-0.5f, 0.5f, 0.5f, -0.5f)};
     load(treeOf("t", {{"t", "TargetScope", persons({1, 3}), {}, "m"},
                       {"m", "MemSequence", {}, {"face", "run"}},
                       {"face", "TargetFace"},
@@ -42,7 +42,7 @@ TEST_F(TargetScopes, EachPersonKeepsItsOwnRunningChild) {
     EXPECT_EQ(tick(), Status::FAILURE);  // person 1 runs, person 3 has no face
     EXPECT_EQ(running(0), 2);
     EXPECT_EQ(running(1), 0);
-    detector.faces = behavior::TreeFaces{};
+    detector.faces = Faces{};
     EXPECT_EQ(tick(), Status::FAILURE);  // person 1 resumes at the runner, face or not
     EXPECT_EQ(running(0), 2);
     EXPECT_EQ(tree.nodestage.get("runningChild", tree.id, &m), nullptr);
@@ -51,7 +51,7 @@ TEST_F(TargetScopes, EachPersonKeepsItsOwnRunningChild) {
 }
 
 TEST_F(TargetScopes, RunsItsChildPerPersonInOrderWithThatPersonsTarget) {
-    detector.faces = behavior::TreeFaces{faceAt(-0.2f, 0.2f, 0.2f, -0.2f), faceAt(0.4f, 0.4f, 0.8f, 0.0f)};
+    detector.faces = Faces{faceAt(-0.2f, 0.2f, 0.2f, -0.2f), faceAt(0.4f, 0.4f, 0.8f, 0.0f)};
     load(treeOf("t",
                 {{"t", "TargetScope", persons({1, 2}), {}, "s"}, {"s", "TargetSetStage", {{"stage", 7}}}}));
     tick();
@@ -68,7 +68,7 @@ TEST_F(TargetScopes, RunsItsChildPerPersonInOrderWithThatPersonsTarget) {
 }
 
 TEST_F(TargetScopes, AnEmptyFaceListStillRunsEveryPersonWithTheDefaultPosture) {
-    detector.faces = behavior::TreeFaces{};
+    detector.faces = Faces{};
     load(treeOf("t", {{"t", "TargetScope", persons({1, 3}), {}, "a"}, scripted("a", {"SUCCESS"})}));
     person(1).SetPosture({1, 2, 3}, engine::Quat(engine::Vec3(0.3f)));
     EXPECT_EQ(tick(), Status::SUCCESS);
@@ -91,7 +91,7 @@ TEST_F(TargetScopes, ReportsTheSmallestStatusOfItsPersons) {
         {{"RUNNING", "RUNNING"}, Status::RUNNING}, {{"ERROR", "ERROR"}, Status::ERROR},
         {{"NONE", "FAILURE"}, Status::FAILURE},    {{"NONE", "NONE"}, Status::ERROR},
     };
-    detector.faces = behavior::TreeFaces{};
+    detector.faces = Faces{};
     for (const auto& c : cases) {
         BehaviorTree t;
         t.load(treeOf("t", {{"t", "TargetScope", persons({1, 2}), {}, "a"}, scripted("a", c.statuses)}),
@@ -117,8 +117,8 @@ TEST_F(TargetScopes, ReportsErrorWithoutFacesDetectorPersonsOrChild) {
     };
     for (const auto& c : cases) {
         detector.faces.reset();
-        if (c.withFaces) detector.faces = behavior::TreeFaces{};
-        behavior::treeDetector() = c.withDetector ? &detector : nullptr;
+        if (c.withFaces) detector.faces = Faces{};
+        g_videodetect = c.withDetector ? &detector : nullptr;
         BehaviorTree t;
         std::vector<Node> nodes = {{"t", "TargetScope", c.properties, {}, c.withChild ? "a" : ""},
                                    scripted("a", {"SUCCESS"})};
@@ -143,7 +143,7 @@ Json scopedTree(const Node& scope, const std::string& childName = "Succeeder") {
 }
 
 TEST_F(ResourceScopes, ModelScopeLoadsAndPlacesAModelPerPerson) {
-    detector.faces = behavior::TreeFaces{};
+    detector.faces = Faces{};
     load(scopedTree({"m",
                      "ModelScope",
                      {{"modelfile", "docs:effect/cat.model"},
@@ -173,7 +173,7 @@ TEST_F(ResourceScopes, ModelScopeLoadsAndPlacesAModelPerPerson) {
 }
 
 TEST_F(ResourceScopes, ParticleScopeLoadsItsPathsAndAdvancesThemPreloopSteps) {
-    detector.faces = behavior::TreeFaces{};
+    detector.faces = Faces{};
     for (int preloop : {0, 3}) {
         BehaviorTree t;
         t.load(scopedTree({"p",
@@ -198,7 +198,7 @@ TEST_F(ResourceScopes, ParticleScopeLoadsItsPathsAndAdvancesThemPreloopSteps) {
 }
 
 TEST_F(ResourceScopes, ScopesPutTheirKeysBackAfterEveryPass) {
-    detector.faces = behavior::TreeFaces{faceAt(0, 0, 0.1f, -0.1f)};
+    detector.faces = Faces{faceAt(0, 0, 0.1f, -0.1f)};
     detector.actions = {{actionOf(4)}};
     int marker = 0;
     blackboard.set("targetscope", &marker);
@@ -222,7 +222,7 @@ TEST_F(ResourceScopes, ScopesPutTheirKeysBackAfterEveryPass) {
 }
 
 TEST_F(ResourceScopes, MissingPersonTargetsAndObjectsGiveErrorLoggedOnce) {
-    detector.faces = behavior::TreeFaces{};
+    detector.faces = Faces{};
     // No person scope above: nothing under "targetscope".
     load(treeOf("m", {{"m", "ModelScope", {{"modelfile", "docs:m.model"}}, {}, "c"}, {"c", "Succeeder"}}));
     EXPECT_EQ(tick(), Status::ERROR);
@@ -240,7 +240,7 @@ TEST_F(ResourceScopes, MissingPersonTargetsAndObjectsGiveErrorLoggedOnce) {
 }
 
 TEST_F(ResourceScopes, AScopeWithoutChildStillLoadsButReportsError) {
-    detector.faces = behavior::TreeFaces{};
+    detector.faces = Faces{};
     load(treeOf("t", {{"t", "TargetScope", persons({1}), {}, "s"},
                       {"s", "SoundScope", {{"soundfile", "docs:a.ogg"}}}}));
     EXPECT_EQ(sound(1, "s").file, "docs:a.ogg");

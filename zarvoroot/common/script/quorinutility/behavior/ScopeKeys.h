@@ -11,13 +11,13 @@ namespace zarvoroot::behavior {
 
 namespace key {
 inline constexpr const char* targetscope = "targetscope";      // host::PersonTarget*
-inline constexpr const char* facescope = "facescope";          // const TreeFace*
-inline constexpr const char* actionscope = "actionscope";      // const std::vector<TreeAction>*
+inline constexpr const char* facescope = "facescope";          // const faceinfo*
+inline constexpr const char* actionscope = "actionscope";      // const std::vector<actioninfo>*
 inline constexpr const char* modelscope = "modelscope";        // host::EffectModel*
 inline constexpr const char* physicsscope = "physicsscope";    // host::EffectPhysics*
 inline constexpr const char* particlescope = "particlescope";  // const std::vector<host::EffectParticles*>*
 inline constexpr const char* soundscope = "soundscope";        // host::EffectSound*
-inline constexpr const char* activetarget = "activetarget";    // TreeAction
+inline constexpr const char* activetarget = "activetarget";    // actioninfo
 inline constexpr const char* timespan = "timespan";            // double, seconds
 inline constexpr const char* timemultiper = "timemultiper";    // double
 inline constexpr const char* maincamera = "maincamera";        // engine::CameraComponent*

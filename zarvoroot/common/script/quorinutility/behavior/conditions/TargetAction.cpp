@@ -1,19 +1,21 @@
 #include "zarvoroot/common/script/quorinutility/behavior/conditions/TargetAction.h"
 
-#include "zarvoroot/common/script/quorinutility/behavior/TreeDetection.h"
 #include "zarvoroot/common/script/utility.h"
+#include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+#include "zarvoroot/common/script/videodecet/basevideodetect.h"
+#include "zarvoroot/common/script/videodecet/defined.h"
 
 namespace zarvoroot::behavior {
 
 TargetAction::TargetAction(const Json& props) : EffectNode("TargetAction", props) {
     const Json* id = json::find(properties, "id");
     const std::string name = id && id->is_string() ? id->get<std::string>() : (id ? textForm(*id) : "");
-    action = id && id->is_string() ? treeTriggerFlag(name) : std::nullopt;
+    action = id && id->is_string() ? defined::triggerFlag(name) : std::nullopt;
     if (!action) {
         ERROR("unkown action id " + name);
         return;
     }
-    if (TreeDetector* detector = treeDetector()) {
+    if (basevideodetect* detector = g_videodetect) {
         detector->ActiveActions({*action});
     } else {
         missing_(this->name, "detector to watch for " + name);
@@ -22,9 +24,9 @@ TargetAction::TargetAction(const Json& props) : EffectNode("TargetAction", props
 
 tvk::Status TargetAction::tick(tvk::Tick& tick) {
     if (!action) return tvk::Status::FAILURE;
-    const auto* actions = scoped<const std::vector<TreeAction>>(tick, key::actionscope);
+    const auto* actions = scoped<const std::vector<actioninfo>>(tick, key::actionscope);
     if (!actions) return tvk::Status::FAILURE;
-    for (const TreeAction& a : *actions) {
+    for (const actioninfo& a : *actions) {
         if (a.GetActionID() == static_cast<double>(*action)) {
             tick.blackboard->set(key::activetarget, a);
             return tvk::Status::SUCCESS;

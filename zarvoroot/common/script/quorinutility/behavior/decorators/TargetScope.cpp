@@ -1,7 +1,8 @@
 #include "zarvoroot/common/script/quorinutility/behavior/decorators/TargetScope.h"
 
 #include "platform/host/effect/EffectTarget.h"
-#include "zarvoroot/common/script/quorinutility/behavior/TreeDetection.h"
+#include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+#include "zarvoroot/common/script/videodecet/basevideodetect.h"
 
 namespace zarvoroot::behavior {
 
@@ -10,7 +11,7 @@ namespace {
 const engine::Vec3 kDefaultPosition{0.0f, 0.0f, -1.0f};
 const engine::Quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
 
-host::FaceSample sampleOf(const TreeFace& face) {
+host::FaceSample sampleOf(const faceinfo& face) {
     host::FaceSample s;
     if (auto r = face.GetRect()) s.rect = engine::Vec4(r->left, r->top, r->right, r->bottom);
     s.pitchRollYaw = face.GetRotation();
@@ -61,7 +62,7 @@ void TargetScope::reset(tvk::Tick& tick) {
 
 tvk::Status TargetScope::tick(tvk::Tick& tick) {
     if (!child) return tvk::Status::ERROR;
-    TreeDetector* detector = treeDetector();
+    basevideodetect* detector = g_videodetect;
     if (!detector) {
         missing_(name, "detector");
         return tvk::Status::ERROR;
@@ -71,13 +72,13 @@ tvk::Status TargetScope::tick(tvk::Tick& tick) {
         return tvk::Status::ERROR;
     }
     auto* camera = scoped<engine::CameraComponent>(tick, key::maincamera);
-    const TreeFaces* faces = detector->GetFaces();
-    const TreePersons* actions = detector->GetActions();
+    const Faces* faces = detector->GetFaces();
+    const Persons* actions = detector->GetActions();
     if (!faces) return tvk::Status::ERROR;
 
     std::vector<host::FaceSample> samples;
     samples.reserve(faces->size());
-    for (const TreeFace& f : *faces) samples.push_back(sampleOf(f));
+    for (const faceinfo& f : *faces) samples.push_back(sampleOf(f));
     host::PostureEstimator& estimator = tick.target->postureEstimator();
     estimator.Update(samples, camera);
     const std::vector<host::Posture>& postures = estimator.GetPostures();
@@ -86,8 +87,8 @@ tvk::Status TargetScope::tick(tvk::Tick& tick) {
     NodeStage stage(tick);
     for (Person& p : persons) {
         const auto i = static_cast<size_t>(p.index - 1);
-        const TreeFace* face = i < faces->size() ? &(*faces)[i] : nullptr;
-        const std::vector<TreeAction>* list = actions && i < actions->size() ? &(*actions)[i] : nullptr;
+        const faceinfo* face = i < faces->size() ? &(*faces)[i] : nullptr;
+        const std::vector<actioninfo>* list = actions && i < actions->size() ? &(*actions)[i] : nullptr;
         host::PersonTarget* person = tick.target->GetTarget(p.index);
         if (person) {
             if (face && i < postures.size()) {

@@ -4,8 +4,9 @@
 
 #include "platform/host/effect/EffectParticles.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectProperties.h"
-#include "zarvoroot/common/script/quorinutility/behavior/TreeDetection.h"
 #include "zarvoroot/common/script/utility.h"
+#include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+#include "zarvoroot/common/script/videodecet/basevideodetect.h"
 
 namespace zarvoroot::behavior {
 
@@ -15,7 +16,7 @@ ParticlePositionManipulate::ParticlePositionManipulate(const Json& props)
       range(vectorProperty(properties, "Range", engine::Vec3(1.0f))) {}
 
 tvk::Status ParticlePositionManipulate::tick(tvk::Tick& tick) {
-    const TreeAction* action = tick.blackboard->getAs<TreeAction>(key::activetarget);
+    const actioninfo* action = tick.blackboard->getAs<actioninfo>(key::activetarget);
     if (!action) return tvk::Status::SUCCESS;
     const auto center = action->GetCenter();
     const auto rect = action->GetRect();
