@@ -162,6 +162,23 @@ TEST_F(Dogleg, TrialsThatAreNotNumbersAreRejectedAndShrinkTheRadius) {
     EXPECT_EQ(solverLines().size(), 1u);
 }
 
+TEST_F(Dogleg, ResidualsOrJacobiansThatAreNotNumbersEndTheCall) {
+    const double nan = std::nan("");
+    struct Case {
+        double residualAtStart, slope;
+    };
+    for (const Case& c : {Case{nan, 1}, Case{1, nan}}) {
+        std::vector<ResidualBlock> blocks = {
+            {[c](const Tensor& p) { return Tensor::vector({p[0] == 0 ? c.residualAtStart : p[0] - 3}); },
+             [c](const Tensor&) { return Eigen::MatrixXd::Constant(1, 1, c.slope); }}};
+        Tensor x = Tensor::vector({0});
+        const DoglegSummary summary = dogleg(blocks, x);
+        EXPECT_EQ(summary.iteration, 1);
+        EXPECT_EQ(x, Tensor::vector({0}));
+    }
+    EXPECT_EQ(solverLines().size(), 2u);
+}
+
 TEST_F(Dogleg, SingularNormalMatrixTakesTheMinimumNormStep) {
     // Two residuals that see only the sum of the parameters.
     std::vector<ResidualBlock> blocks = {{[](const Tensor& p) {

@@ -148,8 +148,9 @@ DoglegSummary dogleg(const std::vector<ResidualBlock>& funcs, Tensor& x, DoglegC
                     d_dl = blend(d_sd, *d_gn, *delta);
                 }
             }
+            // Written so that a step that is not a number (from a Jacobian that is not) stops here too.
             const double smallest = config.e_2 * p.norm();
-            if (d_dl.norm() <= smallest) {
+            if (!(d_dl.norm() > smallest)) {
                 stop(format("stopping because of small step size (norm_dl < %.2f)", smallest));
                 break;
             }
@@ -181,7 +182,7 @@ DoglegSummary dogleg(const std::vector<ResidualBlock>& funcs, Tensor& x, DoglegC
                 delta = std::max(*delta, 2.5 * d_dl.norm());
             else if (rho < config.lb)
                 *delta *= 0.25;
-            if (*delta <= config.e_2 * p.norm()) stop("stopping because trust region is too small");
+            if (!(*delta > config.e_2 * p.norm())) stop("stopping because trust region is too small");
             if (!message.empty() || fevals >= config.max_fevals) break;
         }
 
