@@ -2,6 +2,7 @@
 // scripted without a swipe, and --autoplay from the start to the end of the canned duel.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "SimBinary.h"
@@ -245,7 +246,31 @@ TEST_F(DuelRunTest, AutoplayPlaysTheCannedDuelToTheSameEndOnTheGameScreen) {
     EXPECT_EQ(headlessStatus, 0);
     const Json end = lastLine(game);
     ASSERT_TRUE(end.contains("gameOver")) << zarvoroot::json::dump(end);
-    EXPECT_EQ(end, lastLine(headless));
+    // The drawn animations take their time, so the end comes in another frame.
+    EXPECT_EQ(end["gameOver"], lastLine(headless)["gameOver"]);
+}
+
+TEST_F(DuelRunTest, TheGameScreenShowsTheDuelsBackgroundsAndItsNineByNineCells) {
+    auto [status, out] = runBinary("--screen game --profile windows --frames 120 --dump-scene");
+    EXPECT_EQ(status, 0);
+    std::istringstream lines(out);
+    std::vector<Json> backgrounds;
+    std::set<std::pair<double, double>> cells;
+    for (std::string line; std::getline(lines, line);) {
+        const Json j = Json::parse(line, nullptr, false);
+        if (!j.is_object() || !j.contains("scene")) continue;
+        const Json& w = j["scene"];
+        const std::string picture = w.value("picture", "");
+        if (picture == "docs:Image/Grid/b02.png") cells.insert({w["x"].get<double>(), w["y"].get<double>()});
+        if (picture.rfind("docs:Image/vsbg", 0) == 0) backgrounds.push_back(w);
+        EXPECT_NE(picture, "docs:Image/bg.png");
+    }
+    ASSERT_EQ(backgrounds.size(), 3u);
+    EXPECT_EQ(backgrounds[0]["layer"], 1000);
+    // A 720 by 1280 window: the duel's board top lies 369 pixels under the top edge.
+    EXPECT_EQ(cells.size(), 81u);
+    EXPECT_EQ(*cells.begin(), (std::pair<double, double>{-308, 640 - 369 - 38.5 - 8 * 77}));
+    EXPECT_EQ(*cells.rbegin(), (std::pair<double, double>{308, 640 - 369 - 38.5}));
 }
 
 TEST_F(DuelRunTest, AutoplayThatRunsOutOfFramesSaysSo) {

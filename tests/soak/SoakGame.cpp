@@ -12,6 +12,7 @@
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
+#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
 #include "zarvoroot/Pralix/Script/main/GameMain.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
@@ -183,7 +184,11 @@ namespace {
 
 class Game {
   public:
-    Game() {
+    explicit Game(bool gameScreen) {
+        if (gameScreen) {
+            gameScreen_ = std::make_shared<zarvoroot::GameRenderController>();
+            screen_.reset();
+        }
         zarvoroot::resetBaseConstants();
         world_.setPlatform(engine::Platform::Android);
         world_.setHost(&host_);
@@ -194,7 +199,7 @@ class Game {
                 c.call + " " + std::to_string(c.code) + " " + std::to_string(c.opid) + " " + c.text + "\n";
             if (c.call == "SendDataWithCode" && c.code == 0) countResults(c.text);
         };
-        main_ = zarvoroot::GameMain::load(screen_);
+        main_ = gameScreen_ ? zarvoroot::GameMain::load(gameScreen_) : zarvoroot::GameMain::load(screen_);
         main_->Initialize();
         main_->OnResizeView(0, 0, 720, 1280);
         main_->OnResume();
@@ -243,7 +248,7 @@ class Game {
                 // The board has come to rest after the start or a move.
                 bool doubtful = false;
                 if (std::string fault = checkBoard(logic, doubtful); !fault.empty()) {
-                    (doubtful ? out.open : out.failure) = fault + "\n" + screen_->boardText();
+                    (doubtful ? out.open : out.failure) = fault + "\n" + boardText();
                     if (!doubtful) return finish(out);
                 }
             }
@@ -260,7 +265,7 @@ class Game {
                 }
             }
             world_.step(kFrame);
-            if (out.frames % 600 == 0) screen_->clearCalls();
+            if (screen_ && out.frames % 600 == 0) screen_->clearCalls();
         }
         if (online_ && results_ > 0)
             out.failure = "a duel sent a level result";
@@ -272,7 +277,7 @@ class Game {
                 std::to_string(logic.winCondition.getWinConditionTime()) + ", steps " +
                 std::to_string(logic.winCondition.userStep) + " of " + std::to_string(stepLimit) +
                 (logic.isMoveRunning() ? ", a move running" : "") +
-                (logic.logicCollectOp.isAllEmpty() ? "" : ", collect flights") + ")\n" + screen_->boardText();
+                (logic.logicCollectOp.isAllEmpty() ? "" : ", collect flights") + ")\n" + boardText();
         else if (results_ > 1)
             out.failure = "the game sent " + std::to_string(results_) + " results";
         else if (logic.gameState != gs::GAME_STATE_GAME_OVER)
@@ -281,6 +286,20 @@ class Game {
     }
 
   private:
+    // The board as the headless screen draws it as text; the game screen draws none.
+    std::string boardText() const { return screen_ ? screen_->boardText() : std::string(); }
+    // The type and kind of the candy the screen shows at the cell, or nothing.
+    std::optional<std::pair<int64_t, int64_t>> shownCandy(int64_t r, int64_t c) const {
+        if (screen_) {
+            const auto* shown = screen_->candyAt(r, c);
+            if (!shown) return std::nullopt;
+            return std::pair{shown->type, shown->subtype};
+        }
+        auto shown = gameScreen_->candies().getCandy(r, c);
+        if (!shown || !shown->shown) return std::nullopt;
+        return std::pair{shown->type, shown->subtype};
+    }
+
     SoakResult& finish(SoakResult& out) {
         out.hostOutput = output_;
         out.pass = pass_;
@@ -328,9 +347,9 @@ class Game {
                 if (!seen.insert(candy.get()).second) return "one candy stands in two cells" + at;
                 if (candy->row != r || candy->column != c)
                     return "a candy stands where it does not know" + at;
-                const auto* shown = screen_->candyAt(r, c);
+                const auto shown = shownCandy(r, c);
                 if (!shown) return "the screen shows no candy" + at;
-                if (shown->type != candy->type || shown->subtype != candy->subtype)
+                if (shown->first != candy->type || shown->second != candy->subtype)
                     return "the screen shows another candy" + at;
             }
         return {};
@@ -339,6 +358,7 @@ class Game {
     engine::World world_;
     host::GameApp host_;
     std::shared_ptr<zarvoroot::HeadlessScreen> screen_ = std::make_shared<zarvoroot::HeadlessScreen>();
+    std::shared_ptr<zarvoroot::GameRenderController> gameScreen_;
     std::unique_ptr<zarvoroot::ZarvoMain> main_;
     std::string output_;
     int64_t results_ = 0;
@@ -348,8 +368,8 @@ class Game {
 
 }  // namespace
 
-SoakResult SoakGame::play(uint64_t seed) {
-    Game game;
+SoakResult SoakGame::play(uint64_t seed, bool gameScreen) {
+    Game game(gameScreen);
     return game.play(seed);
 }
 

@@ -29,8 +29,8 @@ class SoakGame {
   public:
     // The start message of the game for that seed.
     static zarvoroot::Json startMessage(uint64_t seed, std::string* name = nullptr);
-    // Plays the seed's game to its end.
-    static SoakResult play(uint64_t seed);
+    // Plays the seed's game to its end, on the headless screen or on the game screen.
+    static SoakResult play(uint64_t seed, bool gameScreen = false);
 };
 
 }  // namespace zarvoro_soak

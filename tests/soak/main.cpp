@@ -1,6 +1,6 @@
 // The soak: plays N seeded games from seed S on, checks each (see SoakGame.h), and plays every K-th game
 // twice to see that the same seed sends the same host output byte for byte.
-// Usage: soak [--games N] [--seed S] [--repeat-every K] [--verbose]
+// Usage: soak [--games N] [--seed S] [--repeat-every K] [--screen headless|game] [--verbose]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     int64_t repeatEvery = 4;
     bool verbose = false;
+    bool gameScreen = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* {
@@ -29,19 +30,23 @@ int main(int argc, char** argv) {
             seed = std::strtoull(next(), nullptr, 10);
         else if (a == "--repeat-every")
             repeatEvery = std::strtoll(next(), nullptr, 10);
+        else if (a == "--screen")
+            gameScreen = std::string(next()) == "game";
         else if (a == "--verbose")
             verbose = true;
         else {
-            std::fprintf(stderr, "usage: soak [--games N] [--seed S] [--repeat-every K] [--verbose]\n");
+            std::fprintf(stderr,
+                         "usage: soak [--games N] [--seed S] [--repeat-every K] [--screen headless|game] "
+                         "[--verbose]\n");
             return 2;
         }
     }
     int64_t failed = 0, open = 0, won = 0, swipes = 0, frames = 0;
     for (int64_t g = 0; g < games; ++g) {
         uint64_t s = seed + static_cast<uint64_t>(g);
-        zarvoro_soak::SoakResult r = zarvoro_soak::SoakGame::play(s);
+        zarvoro_soak::SoakResult r = zarvoro_soak::SoakGame::play(s, gameScreen);
         if (r.failure.empty() && repeatEvery > 0 && g % repeatEvery == 0) {
-            zarvoro_soak::SoakResult again = zarvoro_soak::SoakGame::play(s);
+            zarvoro_soak::SoakResult again = zarvoro_soak::SoakGame::play(s, gameScreen);
             if (again.hostOutput != r.hostOutput)
                 r.failure = "a second run of the seed sent other host output";
         }

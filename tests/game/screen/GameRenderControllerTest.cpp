@@ -4,6 +4,7 @@
 
 #include "game/controller/RecordingReceiver.h"
 #include "platform/engine/World.h"
+#include "platform/engine/scene/SceneQuery.h"
 #include "platform/host/GameApp.h"
 #include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
 #include "zarvoroot/common/script/base/ZarvoMain.h"
@@ -121,15 +122,18 @@ TEST_F(GameRenderControllerTest, BackgroundsStandAtTheirBandsAndLayersAndShowByM
 }
 
 TEST_F(GameRenderControllerTest, ASecondWindowAddsNothing) {
-    const size_t entities = world.entityCount();
     const size_t timers = world.timers().size();
+    ASSERT_NE(screen->tinyText(), nullptr);
+    EXPECT_EQ(engine::textsOnScreen(world), std::vector<std::string>{"."});
     screen->updateUserScore(10);
-    EXPECT_FALSE(screen->tinyTextShown());
+    EXPECT_EQ(screen->tinyText(), nullptr);
+    EXPECT_TRUE(engine::textsOnScreen(world).empty());
+    const size_t entities = world.entityCount();
     baseConstants().updateWindowSize(1080, 1920);
     screen->OnWindowCreated();
     EXPECT_EQ(world.entityCount(), entities);
     EXPECT_EQ(world.timers().size(), timers);
-    EXPECT_FALSE(screen->tinyTextShown());
+    EXPECT_EQ(screen->tinyText(), nullptr);
     EXPECT_EQ(screen->backgroundImage(GameRenderController::topbackground)->_pos->y, 640 - 190);
 }
 
@@ -166,7 +170,7 @@ TEST_F(GameRenderControllerTest, LevelOnlyCallsDoNothingInADuel) {
     screen->changebarProgress(gc::Side::Right, 40, 800);
     EXPECT_EQ(screen->progressBars().bars().at(gc::Side::Right).first, 40);
     screen->updateUserScore(100);
-    EXPECT_FALSE(screen->tinyTextShown());
+    EXPECT_EQ(screen->tinyText(), nullptr);
 }
 
 TEST_F(GameRenderControllerTest, DuelOnlyCallsDoNothingInLevelPlay) {
@@ -183,7 +187,7 @@ TEST_F(GameRenderControllerTest, DuelOnlyCallsDoNothingInLevelPlay) {
     EXPECT_EQ(screen->gameInfo().targets().size(), 2u);
     screen->updateUserStep(19);
     EXPECT_EQ(screen->gameInfo().step(), 19);
-    EXPECT_TRUE(screen->tinyTextShown());
+    EXPECT_NE(screen->tinyText(), nullptr);
 }
 
 TEST_F(GameRenderControllerTest, TheClockStartsOnlyFromAPositiveTime) {

@@ -2,51 +2,15 @@
 // take at call time, and the state they keep.
 #include <gtest/gtest.h>
 
-#include "game/controller/RecordingReceiver.h"
-#include "platform/engine/World.h"
-#include "platform/host/GameApp.h"
-#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
-#include "zarvoroot/common/script/base/ZarvoMain.h"
-#include "zarvoroot/common/script/base/baseConstants.h"
+#include "ScreenFixture.h"
 
 using namespace zarvoroot;
-using zarvoroot::testing::RecordingReceiver;
 namespace gc = GameConstants;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-class ScreenFacadesTest : public ::testing::Test {
+class ScreenFacadesTest : public zarvoroot::testing::ScreenTest {
   protected:
-    ScreenFacadesTest() {
-        resetBaseConstants();
-        world.setHost(&host);
-        screen->setCallBack(receiver);
-        screen->Preload();
-        screen->OnWindowCreated();
-        auto grid = std::make_shared<BeanGrid<BeanSubBoard>>();
-        auto candies = std::make_shared<BeanGrid<BeanCandyInfo>>();
-        for (int64_t r = 1; r <= 6; ++r)
-            for (int64_t c = 1; c <= 6; ++c) {
-                (*grid)[r][c] = std::make_shared<BeanSubBoard>(gc::gridtype::SOLID_LIGHT, r, c);
-                (*candies)[r][c] = std::make_shared<BeanCandyInfo>(c, gc::SpecCandyType::NORMAL, r, c);
-            }
-        screen->initBoard(grid, 6, 6, gc::vstype::GAME_VS_LOCAL);
-        screen->initCandy(candies);
-    }
-    ~ScreenFacadesTest() override { resetBaseConstants(); }
-
-    Lines frames(int n) {
-        Lines out;
-        for (int i = 0; i < n; ++i) {
-            receiver->calls.clear();
-            screen->OnUpdate(1.0 / 60);
-            for (auto& line : receiver->calls) out.push_back(std::to_string(i + 1) + ": " + line);
-        }
-        receiver->calls.clear();
-        return out;
-    }
     CandyInterface::CandyPtr candy(int64_t r, int64_t c) { return screen->candies().getCandy(r, c); }
     static BombListPtr bombs(std::vector<BeanBombInfoPtr> list) {
         auto out = std::make_shared<BombList>();
@@ -63,12 +27,6 @@ class ScreenFacadesTest : public ::testing::Test {
         legs->push_back(BeanTraceLeg{makePos(from, column), makePos(to, column)});
         return legs;
     }
-
-    engine::World world;
-    host::GameApp host;
-    ZarvoMain main;
-    std::shared_ptr<GameRenderController> screen = std::make_shared<GameRenderController>();
-    std::shared_ptr<RecordingReceiver> receiver = std::make_shared<RecordingReceiver>();
 };
 
 }  // namespace
@@ -167,61 +125,6 @@ TEST_F(ScreenFacadesTest, HintsEndWithTheStillLook) {
     screen->setCandyNormalByPosList(std::make_shared<PosList>(PosList{makePos(1, 1), makePos(1, 2)}));
     EXPECT_EQ(candy(1, 1)->look, CandyInterface::Look::Still);
     EXPECT_EQ(candy(1, 2)->look, CandyInterface::Look::Still);
-}
-
-TEST_F(ScreenFacadesTest, ObstaclesBreakAfterTheirReportAndStopAtACellWithoutStack) {
-    auto stacks = std::make_shared<BeanGrid<BeanGridBarrierInfo>>();
-    auto stack = std::make_shared<BeanGridBarrierInfo>(2, 2, std::make_shared<BeanBarrierList>());
-    stack->barrList->push_back(std::make_shared<BeanBarrierInfo>(2, 2, gc::BarrierType::ICE_2));
-    (*stacks)[2][2] = stack;
-    screen->initBarrier(stacks);
-    auto list = std::make_shared<BeanBarrierList>(
-        BeanBarrierList{std::make_shared<BeanBarrierInfo>(2, 2, gc::BarrierType::ICE_2),
-                        std::make_shared<BeanBarrierInfo>(5, 5, gc::BarrierType::STONE),
-                        std::make_shared<BeanBarrierInfo>(2, 2, gc::BarrierType::ICE_1)});
-    screen->showBarrierBomb(list);
-    EXPECT_EQ(frames(2), Lines{"1: barrierBombDidFinish 2x2 3"});
-    EXPECT_EQ(screen->barriers().stackAt(2, 2), std::vector<int64_t>{gc::BarrierType::ICE_1});
-    screen->turntableAni(makePos(1, 1), gc::turntabletype::CLOCKWISE);
-    EXPECT_TRUE(screen->barriers().stackAt(2, 2).empty());
-    EXPECT_EQ(screen->barriers().stackAt(2, 1), std::vector<int64_t>{gc::BarrierType::ICE_1});
-}
-
-TEST_F(ScreenFacadesTest, ATurntableListedAgainTurnsItsBlock) {
-    auto list = std::make_shared<BeanTurntableList>(
-        BeanTurntableList{std::make_shared<BeanTurntableInfo>(makePos(2, 2), gc::turntabletype::CLOCKWISE)});
-    screen->showTurntable(list);
-    EXPECT_FALSE(screen->busy());
-    screen->showTurntable(list);
-    EXPECT_EQ(frames(1).size(), 4u);
-    screen->showOutPutList(std::make_shared<PosList>(PosList{makePos(1, 3), makePos(1, 10), makePos(1, 0)}));
-    EXPECT_EQ(screen->tips().outputs(), (std::set<GameTipInterface::Cell>{{1, 3}}));
-}
-
-TEST_F(ScreenFacadesTest, GrassReportsOnlyWhenItGrows) {
-    screen->showGrass(std::make_shared<PosList>(PosList{makePos(1, 1), makePos(1, 2)}),
-                      gc::GrassAniType::None);
-    screen->showGrass(std::make_shared<PosList>(PosList{makePos(1, 2), makePos(2, 2)}),
-                      gc::GrassAniType::Show);
-    EXPECT_EQ(frames(3), Lines{"1: grassShowDidFinish 2x2"});
-    EXPECT_TRUE(screen->grass().isExist(1, 1));
-    screen->reset();
-    EXPECT_FALSE(screen->grass().isExist(1, 1));
-}
-
-TEST_F(ScreenFacadesTest, BoxesOpenOnceShownAndAFlightHidesThem) {
-    auto boxes = std::make_shared<BeanBoxList>(BeanBoxList{std::make_shared<BeanBox>(makePos(2, 2), 2, 3)});
-    screen->showBoxAni(makePos(2, 2), gc::BoxAniType::Scale);
-    EXPECT_TRUE(frames(2).empty());
-    screen->showBoxes(boxes);
-    EXPECT_EQ(screen->boxes().getCenterPoint(makePos(2, 2)),
-              (screen->board().getBasePoint(2, 2) + screen->board().getBasePoint(3, 4)) * 0.5f);
-    screen->showBoxAni(makePos(2, 2), gc::BoxAniType::Scale);
-    EXPECT_EQ(frames(2), Lines{"1: boxScaleAniDidFinish 2x2"});
-    screen->showWinGameInfo(1, 10, 0, nullptr, nullptr, nullptr, std::nullopt, GameViewBoxGoal{1, 0});
-    screen->showCollectInfo(4, 1, makePos(2, 2));
-    EXPECT_EQ(frames(4), Lines{"3: showCollectFinish 4 1"});
-    EXPECT_TRUE(screen->boxes().boxes().empty());
 }
 
 TEST_F(ScreenFacadesTest, TheReadyGoReportsAfterItsBannerGoesAndAResetCancelsIt) {

@@ -79,7 +79,10 @@ void GameRenderController::OnWindowCreated() {
     placeBackgrounds();
     for (ScreenFacade* f : initializeOrder_) f->initialize();
     if (g_callbackhandle) g_callbackhandle->doRegisterToTimerSystem();
-    _useless_num = true;
+    _useless_num = std::make_unique<BaseTextNode>();
+    _useless_num->CreateResource(".", 2, engine::Vec4(0, 200, 0, 10), UIGlobal::font::default_font, 100);
+    _useless_num->SetLocalPosition(engine::Vec3(0.0f));
+    _useless_num->SetShow(true);
     setGameVSType(gc::vstype::GAME_VS_LOCAL);
 }
 
@@ -242,7 +245,10 @@ void GameRenderController::updateUserStep(OptInt step) {
 
 void GameRenderController::updateUserScore(OptInt score) {
     if (levelPlay()) gameInfo_.setUserScore(score);
-    _useless_num = false;
+    if (_useless_num) {
+        _useless_num->SetShow(false);
+        _useless_num.reset();
+    }
 }
 
 void GameRenderController::updateUserCollectInfo(const BeanCountMapPtr& collectInfo) {

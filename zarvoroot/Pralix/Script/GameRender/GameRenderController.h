@@ -27,6 +27,7 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Ray/RayInterface.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Score/ScoreInterface.h"
 #include "zarvoroot/common/script/base/render/BaseImageNode.h"
+#include "zarvoroot/common/script/base/render/BaseTextNode.h"
 
 namespace zarvoroot {
 
@@ -117,8 +118,8 @@ class GameRenderController : public GameRenderInterface,
     bool bgCreated() const { return _bg_created; }
     // A background picture, or nullptr before they are made.
     const BaseImageNode* backgroundImage(BackgroundKey key) const { return backgrounds_[key].get(); }
-    // Whether the tiny text still stands.
-    bool tinyTextShown() const { return _useless_num; }
+    // The tiny text, or nullptr once it was dropped.
+    const BaseTextNode* tinyText() const { return _useless_num.get(); }
     // True while a facade still has an effect to end.
     bool busy() const;
 
@@ -152,7 +153,8 @@ class GameRenderController : public GameRenderInterface,
     OptInt vsType_;
     bool _bg_created = false;
     bool _ui_init = false;
-    bool _useless_num = false;
+    // A one-point text that works around a crash of some low-end devices on entering the game page.
+    std::unique_ptr<BaseTextNode> _useless_num;
     std::array<std::unique_ptr<BaseImageNode>, 6> backgrounds_;
 
     CandyInterface candy_;

@@ -1,44 +1,62 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Box/BoxInter.h"
 
-#include "zarvoroot/Pralix/Script/GameGlobals.h"
+#include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
+#include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
 
 namespace zarvoroot {
 
-void BoxInter::update(double) {
-    reports_.update();
+std::optional<size_t> BoxInter::find(const BoardPosPtr& pos) const {
+    if (!pos || !boxList) return std::nullopt;
+    for (size_t i = 0; i < boxList->size(); ++i)
+        if (sameCell((*boxList)[i]->pos, pos)) return i;
+    return std::nullopt;
+}
+
+void BoxInter::update(double def) {
+    if (!boxList) return;
+    const std::vector<BoxPtr> boxes = *boxList;
+    for (const auto& box : boxes) box->update(def);
 }
 
 void BoxInter::clear() {
-    reports_.clear();
-    boxes_.clear();
+    if (!boxList) return;
+    for (auto& box : *boxList) box->hide();
+    boxList.reset();
+}
+
+bool BoxInter::busy() const {
+    if (!boxList) return false;
+    for (const auto& box : *boxList)
+        if (box->status == UIGlobal::BoxStatus::Scale) return true;
+    return false;
 }
 
 void BoxInter::showBoxes(const BeanBoxListPtr& list) {
-    if (!list) return;
-    for (const auto& box : *list)
-        if (box && box->pos) boxes_[{box->pos->row, box->pos->column}] = {box->row, box->column};
+    if (!list || list->empty()) return;
+    if (!boxList) boxList.emplace();
+    for (const auto& record : *list)
+        if (record) boxList->push_back(std::make_shared<Box>(record->pos, record->row, record->column));
 }
 
 void BoxInter::showBoxAni(const BoardPosPtr& boxPos, std::optional<int64_t> aniType) {
-    if (!boxPos || aniType != GameConstants::BoxAniType::Scale ||
-        !boxes_.count({boxPos->row, boxPos->column}))
-        return;
-    reports_.add(
-        [boxPos] { withReceiver([&](GameRenderCallback& cb) { cb.boxScaleAniDidFinish(boxPos); }); });
+    if (!aniType) return;
+    auto index = find(boxPos);
+    if (!index || *aniType != GameConstants::BoxAniType::Scale) return;
+    (*boxList)[*index]->showScaleAni([](const BoardPosPtr& pos) {
+        withReceiver([&](GameRenderCallback& cb) { cb.boxScaleAniDidFinish(pos); });
+    });
 }
 
 void BoxInter::hideBox(const BoardPosPtr& boxPos) {
-    if (boxPos) boxes_.erase({boxPos->row, boxPos->column});
+    auto index = find(boxPos);
+    if (!index) return;
+    (*boxList)[*index]->hide();
+    boxList->erase(boxList->begin() + static_cast<std::ptrdiff_t>(*index));
 }
 
 engine::Vec3 BoxInter::getCenterPoint(const BoardPosPtr& pos) const {
-    if (!pos || !g_board_interface) return engine::Vec3(0.0f);
-    auto it = boxes_.find({pos->row, pos->column});
-    if (it == boxes_.end()) return engine::Vec3(0.0f);
-    const auto [rows, columns] = it->second;
-    engine::Vec3 first = g_board_interface->getBasePoint(pos->row, pos->column);
-    engine::Vec3 last = g_board_interface->getBasePoint(pos->row + rows - 1, pos->column + columns - 1);
-    return (first + last) * 0.5f;
+    auto index = find(pos);
+    return index ? (*boxList)[*index]->getPoint() : engine::Vec3(0.0f);
 }
 
 }  // namespace zarvoroot

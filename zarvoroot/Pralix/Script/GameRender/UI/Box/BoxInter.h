@@ -1,40 +1,40 @@
 #pragma once
-// The treasure boxes over the board. Until they are drawn each box is its top-left cell and size; the
-// opening reports its end to the match controller on the facade's next update.
+// The treasure boxes of the current game: made from the box records, activated when the match
+// controller says so (boxScaleAniDidFinish follows the opening), hidden by their collect flight.
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <utility>
+#include <vector>
 
 #include "platform/math/Math.h"
 #include "zarvoroot/Pralix/Script/Bean/BeanBox.h"
-#include "zarvoroot/Pralix/Script/GameRender/UI/Base/PendingReports.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Base/ScreenFacade.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/Box/Box.h"
 
 namespace zarvoroot {
 
 class BoxInter : public ScreenFacade {
   public:
-    using Cell = std::pair<int64_t, int64_t>;
-
     const char* name() const override { return "BoxInter"; }
     void update(double def) override;
+    // Every box hidden and forgotten.
     void clear() override;
-    bool busy() const override { return !reports_.empty(); }
+    bool busy() const override;
 
     void showBoxes(const BeanBoxListPtr& list);
-    // Scale opens the box at boxPos; boxScaleAniDidFinish follows.
+    // Scale opens the box whose top-left cell is boxPos.
     void showBoxAni(const BoardPosPtr& boxPos, std::optional<int64_t> aniType);
     void hideBox(const BoardPosPtr& boxPos);
     // The screen point of the box's centre, (0, 0, 0) without such a box.
     engine::Vec3 getCenterPoint(const BoardPosPtr& pos) const;
 
-    // Top-left cell to rows and columns covered.
-    const std::map<Cell, Cell>& boxes() const { return boxes_; }
+    // The boxes in the order they were made; nullptr before the first and after a clear.
+    const std::vector<BoxPtr>* boxes() const { return boxList ? &*boxList : nullptr; }
 
   private:
-    std::map<Cell, Cell> boxes_;
-    PendingReports reports_;
+    // The index of the first box whose top-left cell is pos, or nothing.
+    std::optional<size_t> find(const BoardPosPtr& pos) const;
+
+    std::optional<std::vector<BoxPtr>> boxList;
 };
 
 }  // namespace zarvoroot

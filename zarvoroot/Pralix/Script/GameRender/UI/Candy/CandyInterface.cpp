@@ -154,8 +154,6 @@ void CandyInterface::startDropCandyTrace(const BeanTraceListPtr& traceList, cons
     if (!traceList || traceList->empty() || !startPos || !endPos) return;
     CandyPtr candy = candyAt(startPos);
     if (!candy) candy = setCandy(type.value_or(0), subtype.value_or(0), endPos->row, endPos->column);
-    candy->type = type.value_or(candy->type);
-    candy->subtype = subtype.value_or(candy->subtype);
     candy->shown = true;
     // The legs become screen points, kept in their positions.
     for (auto& leg : *traceList) {
@@ -219,9 +217,11 @@ void CandyInterface::showNewCandyType(OptInt row, OptInt column, OptInt, OptInt 
     if (!row || !column) return;
     CandyPtr candy = getCandy(*row, *column);
     if (!candy) return;
+    // The cell holds the new candy from now on; the flip's two halves end a frame apart.
+    candy->type = newType.value_or(candy->type);
     const int64_t r = *row, c = *column;
     reports_.add(
-        {[candy, newType] { candy->type = newType.value_or(candy->type); },
+        {[] {},
          [r, c] { withReceiver([&](GameRenderCallback& cb) { cb.newCandyCreateFinish(makePos(r, c)); }); }});
 }
 
