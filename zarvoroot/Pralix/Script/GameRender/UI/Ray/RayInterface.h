@@ -1,15 +1,39 @@
 #pragma once
-// The laser rays from a colour bomb to the cells it strikes. Until the ray widgets are drawn the rays
-// show nothing; they owe the match controller no report.
+// The laser rays: owns the one Ray and forwards bursts to it.
+#include <memory>
+
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Base/ScreenFacade.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/Ray/Ray.h"
 
 namespace zarvoroot {
 
 class RayInterface : public ScreenFacade {
   public:
     const char* name() const override { return "RayInterface"; }
-    void startRay(const BoardPosPtr&, const PosListPtr&) {}
+    void preload() override { make(); }
+    void initialize() override { make(); }
+    void update(double dt) override {
+        if (ray) ray->update(dt);
+    }
+    void clear() override {
+        if (ray) ray->clear();
+    }
+
+    // Nothing when either is absent.
+    void startRay(const BoardPosPtr& startPos, const PosListPtr& endPosList);
+    void hide() {
+        if (ray) ray->resetCacheLayer();
+    }
+
+    const Ray* getRay() const { return ray.get(); }
+
+  private:
+    void make() {
+        if (!ray) ray = std::make_unique<Ray>();
+    }
+
+    std::unique_ptr<Ray> ray;
 };
 
 }  // namespace zarvoroot
