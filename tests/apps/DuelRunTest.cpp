@@ -246,8 +246,12 @@ TEST_F(DuelRunTest, AutoplayPlaysTheCannedDuelToTheSameEndOnTheGameScreen) {
     EXPECT_EQ(headlessStatus, 0);
     const Json end = lastLine(game);
     ASSERT_TRUE(end.contains("gameOver")) << zarvoroot::json::dump(end);
-    // The drawn animations take their time, so the end comes in another frame.
-    EXPECT_EQ(end["gameOver"], lastLine(headless)["gameOver"]);
+    // The drawn animations take their time, so the end comes in another frame and second.
+    Json drawn = end["gameOver"], plain = lastLine(headless)["gameOver"];
+    EXPECT_GT(drawn["timeLeft"].get<int64_t>(), 0);
+    drawn.erase("timeLeft");
+    plain.erase("timeLeft");
+    EXPECT_EQ(drawn, plain);
 }
 
 TEST_F(DuelRunTest, TheGameScreenShowsTheDuelsBackgroundsAndItsNineByNineCells) {

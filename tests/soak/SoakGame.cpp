@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/World.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/host/GameApp.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
@@ -186,6 +187,8 @@ class Game {
   public:
     explicit Game(bool gameScreen) {
         if (gameScreen) {
+            // The runner's art catalogue gives the drawn animations their lengths.
+            world_.resources().catalogue().loadFile(ZARVORO_SIM_ASSETS, &world_.log());
             gameScreen_ = std::make_shared<zarvoroot::GameRenderController>();
             screen_.reset();
         }
@@ -296,8 +299,8 @@ class Game {
             return std::pair{shown->type, shown->subtype};
         }
         auto shown = gameScreen_->candies().getCandy(r, c);
-        if (!shown || !shown->shown) return std::nullopt;
-        return std::pair{shown->type, shown->subtype};
+        if (!shown || !shown->isShown()) return std::nullopt;
+        return std::pair{shown->candytype, shown->specType};
     }
 
     SoakResult& finish(SoakResult& out) {

@@ -37,8 +37,8 @@ TEST_F(RayTest, LinesTakeTheClosestLengthAndPointAtTheirTargets) {
     };
     const double pi = std::numbers::pi;
     const std::vector<Case> cases = {
-        {5, 6, 77, "ray_line_1", 0},       {6, 6, 108, "ray_line_8", -pi / 4}, {5, 4, 77, "ray_line_1", pi},
-        {3, 5, 154, "ray_line_2", pi / 2}, {9, 5, 308, "ray_line_4", -pi / 2}, {5, 5, 0, "ray_line_1", 0},
+        {5, 6, 77, "ray_line_1", 0},        {6, 6, 108, "ray_line_8", -pi / 4}, {5, 4, 77, "ray_line_1", pi},
+        {3, 5, 154, "ray_line_2", pi / 2},  {9, 5, 308, "ray_line_4", -pi / 2}, {5, 5, 0, "ray_line_1", 0},
         {1, 4, 317, "ray_line_10", 1.8158}, {4, 2, 243, "ray_line_3", 2.8198},
     };
     const Ray& ray = *rays.getRay();

@@ -52,6 +52,18 @@ class ScreenTest : public ::testing::Test {
         return out;
     }
     engine::Vec3 cellPoint(int64_t row, int64_t column) { return screen->board().getBasePoint(row, column); }
+    // A bomb map keyed by cell, as the match controller sends it.
+    static BombListPtr bombs(std::vector<BeanBombInfoPtr> list) {
+        auto out = std::make_shared<BombList>();
+        for (auto& b : list) (*out)[std::to_string(b->pos->row) + "x" + std::to_string(b->pos->column)] = b;
+        return out;
+    }
+    static BeanBombInfoPtr bomb(int64_t r, int64_t c, int64_t type,
+                                int64_t end = GameConstants::BombEndType::CLEAR) {
+        auto b = std::make_shared<BeanBombInfo>(makePos(r, c), type);
+        b->bombEndType = end;
+        return b;
+    }
 
     engine::World world;
     host::GameApp host;

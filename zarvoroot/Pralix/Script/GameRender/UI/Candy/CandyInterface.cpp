@@ -9,73 +9,133 @@ namespace zarvoroot {
 namespace {
 
 namespace gc = GameConstants;
+namespace st = candystage;
 constexpr int64_t kPoolSide = 9;
 
 }  // namespace
 
+const Candy::SwapCallback& CandyInterface::getSwapCallback() {
+    if (!_swap_cb)
+        _swap_cb = [](int64_t startRow, int64_t startColumn, int64_t targetRow, int64_t targetColumn) {
+            auto pos1 = makePos(startRow, startColumn), pos2 = makePos(targetRow, targetColumn);
+            withReceiver([&](GameRenderCallback& cb) { cb.candySwapCallBack(pos1, pos2); });
+        };
+    return *_swap_cb;
+}
+
+engine::Vec3 CandyInterface::pointOf(int64_t row, int64_t column) const {
+    return g_board_interface ? g_board_interface->getBasePoint(row, column) : engine::Vec3(0.0f);
+}
+
 void CandyInterface::preload() {
-    candy_infos.clear();
+    candy_infos.emplace();
     for (int64_t r = 1; r <= kPoolSide; ++r)
-        for (int64_t c = 1; c <= kPoolSide; ++c) candy_infos[r][c] = std::make_shared<Candy>(Candy{r, c});
+        for (int64_t c = 1; c <= kPoolSide; ++c)
+            (*candy_infos)[r][c] = std::make_shared<Candy>(r, c, getSwapCallback());
 }
 
 void CandyInterface::initialize() {
+    if (!candy_infos) candy_infos.emplace();
     for (int64_t r = 1; r <= kPoolSide; ++r)
-        for (int64_t c = 1; c <= kPoolSide; ++c)
-            if (!getCandy(r, c)) candy_infos[r][c] = std::make_shared<Candy>(Candy{r, c});
+        for (int64_t c = 1; c <= kPoolSide; ++c) {
+            CandyPtr& candy = (*candy_infos)[r][c];
+            if (!candy) candy = std::make_shared<Candy>(r, c, getSwapCallback());
+            candy->init();
+        }
 }
 
-void CandyInterface::update(double) {
-    reports_.update();
+void CandyInterface::update(double dt) {
+    if (!candy_infos) candy_infos.emplace();
+    std::vector<CandyPtr> busyOnes;
+    for (const auto& [row, columns] : *candy_infos)
+        for (const auto& [column, candy] : columns)
+            if (candy && (candy->stage == st::CANDY_PLAY_ANI || candy->stage == st::CANDY_MOVEING ||
+                          candy->stage == st::CANDY_DROPING))
+                busyOnes.push_back(candy);
+    for (const auto& candy : busyOnes) candy->update(dt);
 }
 
 void CandyInterface::clear() {
-    reports_.clear();
-    for (auto& [row, columns] : candy_infos)
+    if (!candy_infos) return;
+    for (auto& [row, columns] : *candy_infos)
         for (auto& [column, candy] : columns)
-            if (candy) {
-                candy->shown = false;
-                candy->look = Look::Still;
-            }
+            if (candy) candy->clear();
 }
 
-CandyInterface::CandyPtr CandyInterface::getCandy(int64_t row, int64_t column) const {
-    auto r = candy_infos.find(row);
-    if (r == candy_infos.end()) return nullptr;
+bool CandyInterface::busy() const {
+    if (!candy_infos) return false;
+    for (const auto& [row, columns] : *candy_infos)
+        for (const auto& [column, candy] : columns)
+            if (candy && candy->busy()) return true;
+    return false;
+}
+
+CandyPtr CandyInterface::getCandy(int64_t row, int64_t column) const {
+    if (!candy_infos) return nullptr;
+    auto r = candy_infos->find(row);
+    if (r == candy_infos->end()) return nullptr;
     auto c = r->second.find(column);
     return c == r->second.end() ? nullptr : c->second;
 }
 
-CandyInterface::CandyPtr CandyInterface::candyAt(const BoardPosPtr& pos) const {
-    return pos ? getCandy(pos->row, pos->column) : nullptr;
-}
-
 void CandyInterface::store(const CandyPtr& candy, int64_t row, int64_t column) {
-    candy->row = row;
-    candy->column = column;
-    candy_infos[row][column] = candy;
+    if (!candy_infos) candy_infos.emplace();
+    candy->setrowcolumn(row, column);
+    (*candy_infos)[row][column] = candy;
 }
 
-CandyInterface::CandyPtr CandyInterface::getCandyCache() {
+void CandyInterface::storeCandyCache(const CandyPtr& candy) {
+    if (candy) candyCache.push_back(candy);
+}
+
+CandyPtr CandyInterface::getCandyCache() {
     if (candyCache.empty()) return nullptr;
-    CandyPtr candy = candyCache.back();
+    CandyPtr candy = std::move(candyCache.back());
     candyCache.pop_back();
     return candy;
 }
 
-CandyInterface::CandyPtr CandyInterface::setCandy(int64_t type, int64_t subtype, int64_t row,
-                                                  int64_t column) {
+CandyPtr CandyInterface::setCandy(int64_t type, int64_t subtype, int64_t row, int64_t column) {
+    if (!candy_infos) candy_infos.emplace();
+    (*candy_infos)[row];
     CandyPtr candy = getCandy(row, column);
     if (!candy) {
         candy = getCandyCache();
-        if (!candy) candy = std::make_shared<Candy>();
+        if (candy) {
+            candy->reInit(row, column, getSwapCallback());
+        } else {
+            candy = std::make_shared<Candy>(row, column, getSwapCallback());
+            candy->init();
+        }
         store(candy, row, column);
     }
-    candy->type = type;
-    candy->subtype = subtype;
-    candy->shown = true;
-    candy->look = Look::Still;
+    candy->setPosition(pointOf(row, column));
+    candy->setCandyType(type, subtype);
     return candy;
+}
+
+void CandyInterface::clearCandy(OptInt row, OptInt column) {
+    if (!row || !column || !candy_infos || !candy_infos->count(*row)) return;
+    CandyPtr candy = getCandy(*row, *column);
+    if (!candy) {
+        debug_log("clear candy fail in clearCandy.Because the candy is nil");
+        return;
+    }
+    candy->clear();
+}
+
+void CandyInterface::changeCandyPos(const BoardPosPtr& startPos, const BoardPosPtr& endPos) {
+    if (!startPos || !endPos) return;
+    CandyPtr candy = getCandy(startPos->row, startPos->column);
+    if (!candy) return;
+    CandyPtr standing = getCandy(endPos->row, endPos->column);
+    if (standing == candy) return;
+    if (standing) {
+        standing->hide();
+        storeCandyCache(standing);
+    }
+    (*candy_infos)[startPos->row].erase(startPos->column);
+    store(candy, endPos->row, endPos->column);
 }
 
 void CandyInterface::initCandyInfo(const BeanGridPtr<BeanCandyInfo>& candyInfos) {
@@ -88,31 +148,41 @@ void CandyInterface::initCandyInfo(const BeanGridPtr<BeanCandyInfo>& candyInfos)
 void CandyInterface::setCandyNormalByPosList(const PosListPtr& posList) {
     if (!posList) return;
     for (const auto& pos : *posList)
-        if (auto candy = candyAt(pos)) candy->look = Look::Still;
+        if (pos)
+            if (auto candy = getCandy(pos->row, pos->column))
+                candy->setCandyType(candy->candytype, candy->specType);
 }
 
 void CandyInterface::showMoveTip(OptInt type, const BoardPosPtr& pos) {
-    if (auto candy = candyAt(pos)) candy->look = type == 0 ? Look::Hint : Look::Highlight;
+    if (!pos) return;
+    CandyPtr candy = getCandy(pos->row, pos->column);
+    if (!candy) return;
+    if (type == 0)
+        candy->showMoveTip();
+    else
+        candy->showCandyEffect();
 }
 
-void CandyInterface::glide(const std::vector<Move>& moves,
-                           const std::function<void(int64_t, int64_t)>& arrived) {
+void CandyInterface::glide(const std::vector<Move>& moves, const Candy::CellCallback& arrived) {
     for (const Move& m : moves)
-        if (m.candy) candy_infos[m.candy->row].erase(m.candy->column);
-    for (const Move& m : moves)
-        if (m.candy) store(m.candy, m.row, m.column);
+        if (m.candy) (*candy_infos)[m.candy->row].erase(m.candy->column);
+    std::vector<std::pair<int64_t, int64_t>> unmoved;
     for (const Move& m : moves) {
-        const int64_t row = m.row, column = m.column;
-        if (m.candy)
-            reports_.add([arrived, row, column] { arrived(row, column); });
-        else
-            arrived(row, column);
+        if (!m.candy) {
+            unmoved.emplace_back(m.row, m.column);
+            continue;
+        }
+        store(m.candy, m.row, m.column);
+        m.candy->movePosition(pointOf(m.row, m.column), arrived);
     }
+    for (auto [row, column] : unmoved) arrived(row, column);
 }
 
 void CandyInterface::swapCandy(const BoardPosPtr& pos1, const BoardPosPtr& pos2) {
     if (!pos1 || !pos2) return;
-    glide({{candyAt(pos1), pos2->row, pos2->column}, {candyAt(pos2), pos1->row, pos1->column}},
+    if (!candy_infos) candy_infos.emplace();
+    glide({{getCandy(pos1->row, pos1->column), pos2->row, pos2->column},
+           {getCandy(pos2->row, pos2->column), pos1->row, pos1->column}},
           [pos1, pos2](int64_t row, int64_t column) {
               withReceiver(
                   [&](GameRenderCallback& cb) { cb.swapCandyDidFinish(makePos(row, column), pos1, pos2); });
@@ -121,9 +191,9 @@ void CandyInterface::swapCandy(const BoardPosPtr& pos1, const BoardPosPtr& pos2)
 
 void CandyInterface::turntableAni(const BoardPosPtr& pos, OptInt type) {
     if (!pos) return;
+    if (!candy_infos) candy_infos.emplace();
     const int64_t r = pos->row, c = pos->column;
-    // Clockwise the top-left cell goes right, the others follow round the block.
-    std::vector<std::pair<int64_t, int64_t>> ring = {{r, c}, {r, c + 1}, {r + 1, c + 1}, {r + 1, c}};
+    const std::vector<std::pair<int64_t, int64_t>> ring = {{r, c}, {r, c + 1}, {r + 1, c + 1}, {r + 1, c}};
     const bool clockwise = type == gc::turntabletype::CLOCKWISE;
     std::vector<Move> moves;
     for (size_t i = 0; i < ring.size(); ++i) {
@@ -135,65 +205,47 @@ void CandyInterface::turntableAni(const BoardPosPtr& pos, OptInt type) {
     });
 }
 
-void CandyInterface::changeCandyPos(const BoardPosPtr& startPos, const BoardPosPtr& endPos) {
-    if (!startPos || !endPos) return;
-    CandyPtr candy = candyAt(startPos);
-    if (!candy) return;
-    CandyPtr standing = candyAt(endPos);
-    if (standing == candy) return;
-    if (standing) {
-        standing->shown = false;
-        candyCache.push_back(standing);
-    }
-    candy_infos[startPos->row].erase(startPos->column);
-    store(candy, endPos->row, endPos->column);
-}
-
 void CandyInterface::startDropCandyTrace(const BeanTraceListPtr& traceList, const BoardPosPtr& startPos,
                                          const BoardPosPtr& endPos, OptInt type, OptInt subtype) {
-    if (!traceList || traceList->empty() || !startPos || !endPos) return;
-    CandyPtr candy = candyAt(startPos);
-    if (!candy) candy = setCandy(type.value_or(0), subtype.value_or(0), endPos->row, endPos->column);
-    candy->shown = true;
-    // The legs become screen points, kept in their positions.
-    for (auto& leg : *traceList) {
-        if (leg.startPos) leg.startPos->getPos();
-        if (leg.targetPos) leg.targetPos->getPos();
+    if (!traceList || !startPos || !endPos) return;
+    CandyPtr candy = getCandy(startPos->row, startPos->column);
+    if (!candy)
+        candy = setCandy(type.value_or(0), subtype.value_or(gc::SpecCandyType::NORMAL), endPos->row,
+                         endPos->column);
+    std::vector<CandyTrace> legs;
+    for (const auto& leg : *traceList) {
+        if (!leg.startPos || !leg.targetPos) continue;
+        legs.push_back({pointOf(leg.startPos->row, leg.startPos->column),
+                        pointOf(leg.targetPos->row, leg.targetPos->column)});
     }
+    candy->startDropTrace(
+        std::move(legs), type.value_or(candy->candytype), subtype.value_or(candy->specType),
+        [startPos, endPos] {
+            withReceiver([&](GameRenderCallback& cb) { cb.dropCandyDidFinish(startPos, endPos); });
+        });
     changeCandyPos(startPos, endPos);
-    reports_.add([startPos, endPos] {
-        withReceiver([&](GameRenderCallback& cb) { cb.dropCandyDidFinish(startPos, endPos); });
-    });
 }
 
 void CandyInterface::showCandyBomb(const BombListPtr& bombInfoList) {
     if (!bombInfoList) return;
-    auto finished = [bombInfoList](const BeanBombInfoPtr& bomb, const CandyPtr& candy) {
+    auto finished = [this, bombInfoList](const BeanBombInfoPtr& bomb) {
+        if (!bomb) return;
         if (bomb->bombType != gc::BombType::RAY)
             withReceiver([&](GameRenderCallback& cb) { cb.candyBombDidFinish(bomb, bombInfoList); });
-        if (candy && bomb->bombEndType == gc::BombEndType::CLEAR) candy->shown = false;
+        if (bomb->bombEndType == gc::BombEndType::CLEAR && bomb->pos)
+            clearCandy(bomb->pos->row, bomb->pos->column);
     };
     // A report may change the map; walk what it held at the call.
     std::vector<BeanBombInfoPtr> bombs;
     for (const auto& [key, bomb] : *bombInfoList)
         if (bomb) bombs.push_back(bomb);
     for (const auto& bomb : bombs) {
-        CandyPtr candy = candyAt(bomb->pos);
-        if (!candy) {
-            debug_log("not find bomb candy in showCandyBomb function, call back");
-            finished(bomb, nullptr);
+        CandyPtr candy = bomb->pos ? getCandy(bomb->pos->row, bomb->pos->column) : nullptr;
+        if (candy) {
+            candy->showCandyBomb(finished, bomb);
         } else {
-            std::vector<PendingReports::Stage> stages;
-            if (bomb->bombType > gc::BombType::NORMAL) {
-                stages.push_back([bomb] {
-                    withReceiver([&](GameRenderCallback& cb) { cb.showCandyShowFinishPart1(bomb); });
-                });
-                stages.push_back([bomb] {
-                    withReceiver([&](GameRenderCallback& cb) { cb.showCandyShowFinishPart2(bomb); });
-                });
-            }
-            stages.push_back([finished, bomb, candy] { finished(bomb, candy); });
-            reports_.add(std::move(stages));
+            debug_log("not find bomb candy in showCandyBomb function, call back");
+            finished(bomb);
         }
         if (bomb->bombType == gc::BombType::RAY && g_game_interface) g_game_interface->showRayCandy(bomb);
     }
@@ -201,28 +253,29 @@ void CandyInterface::showCandyBomb(const BombListPtr& bombInfoList) {
 
 void CandyInterface::showSpecCandy(const BoardPosPtr& pos, OptInt type, OptInt specialType) {
     auto finished = [pos] { withReceiver([&](GameRenderCallback& cb) { cb.specCandyShowFinish(pos); }); };
-    CandyPtr candy = candyAt(pos);
+    CandyPtr candy = pos ? getCandy(pos->row, pos->column) : nullptr;
     if (!candy) {
         debug_log("not find candy in showSpecCandy function, call back");
         finished();
         return;
     }
-    candy->type = type.value_or(candy->type);
-    candy->subtype = specialType.value_or(candy->subtype);
-    candy->shown = true;
-    reports_.add(finished);
+    candy->showSpecCandy(type.value_or(candy->candytype), specialType.value_or(candy->specType), finished);
 }
 
-void CandyInterface::showNewCandyType(OptInt row, OptInt column, OptInt, OptInt newType) {
+void CandyInterface::showNewCandyType(OptInt row, OptInt column, OptInt oldType, OptInt newType) {
     if (!row || !column) return;
     CandyPtr candy = getCandy(*row, *column);
     if (!candy) return;
-    // The cell holds the new candy from now on; the flip's two halves end a frame apart.
-    candy->type = newType.value_or(candy->type);
     const int64_t r = *row, c = *column;
-    reports_.add(
-        {[] {},
-         [r, c] { withReceiver([&](GameRenderCallback& cb) { cb.newCandyCreateFinish(makePos(r, c)); }); }});
+    const int64_t to = newType.value_or(candy->candytype);
+    std::weak_ptr<Candy> weak = candy;
+    candy->hideOldCandyDisplay(oldType.value_or(candy->candytype), [weak, to, r, c](int64_t, int64_t) {
+        auto widget = weak.lock();
+        if (!widget) return;
+        widget->showNewCandyDisplay(to, [r, c](int64_t, int64_t) {
+            withReceiver([&](GameRenderCallback& cb) { cb.newCandyCreateFinish(makePos(r, c)); });
+        });
+    });
 }
 
 }  // namespace zarvoroot

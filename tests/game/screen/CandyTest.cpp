@@ -1,0 +1,213 @@
+// The candy widgets and their facade: the swipe, the glides, the falls and the explosions, with the
+// reports each owes; without an art catalogue every animation lasts a second (60 frames).
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+#include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
+
+namespace zarvoroot::testing {
+namespace {
+
+namespace gc = GameConstants;
+namespace bt = GameConstants::BombType;
+namespace sp = GameConstants::SpecCandyType;
+
+class CandyTest : public ScreenTest {
+  protected:
+    CandyPtr candy(int64_t r, int64_t c) { return screen->candies().getCandy(r, c); }
+    std::string playing(int64_t r, int64_t c) { return candy(r, c)->candylayer->spine->playing(); }
+    static BeanTraceListPtr legs(
+        std::vector<std::pair<std::pair<int64_t, int64_t>, std::pair<int64_t, int64_t>>> list) {
+        auto out = std::make_shared<BeanTraceList>();
+        for (auto& [from, to] : list)
+            out->push_back(BeanTraceLeg{makePos(from.first, from.second), makePos(to.first, to.second)});
+        return out;
+    }
+};
+
+TEST_F(CandyTest, ASwipeAsksForTheNeighbourItPointsAt) {
+    struct Case {
+        float dx, dy;
+        const char* asked;  // empty: nothing
+        bool stillPressed;
+    };
+    // From the centre of cell (3, 3); y grows upward.
+    const std::vector<Case> cases = {
+        {10, 0, "", true},     {11, 0, "3x4", false},  {-11, 0, "3x2", false},
+        {0, 11, "2x3", false}, {0, -11, "4x3", false}, {20, -20, "4x3", false},
+        {77, 77, "", true},    {80, 5, "3x4", false},  {-5, -80, "4x3", false},
+    };
+    for (const auto& c : cases) {
+        receiver->calls.clear();
+        CandyPtr w = candy(3, 3);
+        w->pressed = true;
+        const engine::Vec3 from = cellPoint(3, 3);
+        w->moveCandy(from, from + engine::Vec3(c.dx, c.dy, 0));
+        const Lines expected = *c.asked ? Lines{std::string("candySwapCallBack 3x3 ") + c.asked} : Lines{};
+        EXPECT_EQ(receiver->calls, expected) << c.dx << "," << c.dy;
+        EXPECT_EQ(w->pressed, c.stillPressed) << c.dx << "," << c.dy;
+    }
+    receiver->calls.clear();
+    const engine::Vec3 top = cellPoint(1, 2);
+    candy(1, 2)->moveCandy(top, top + engine::Vec3(0, 30, 0));
+    EXPECT_EQ(receiver->calls, Lines{"candySwapCallBack 1x2 0x2"});
+}
+
+TEST_F(CandyTest, ASwapExchangesTheCellsAtOnceAndBothGlidesArriveTogether) {
+    auto left = candy(3, 4), right = candy(3, 5);
+    screen->swapCandy(makePos(3, 4), makePos(3, 5));
+    EXPECT_EQ(candy(3, 5), left);
+    EXPECT_EQ(candy(3, 4), right);
+    EXPECT_EQ(left->column, 5);
+    EXPECT_TRUE(screen->busy());
+    // 77 pixels at 422 a second: eleven frames.
+    EXPECT_EQ(frames(12),
+              (Lines{"11: swapCandyDidFinish 3x4 3x4 3x5", "11: swapCandyDidFinish 3x5 3x4 3x5"}));
+    EXPECT_EQ(left->position, cellPoint(3, 5));
+    EXPECT_EQ(left->candylayer->_pos, cellPoint(3, 5));
+    EXPECT_FALSE(screen->busy());
+}
+
+TEST_F(CandyTest, ASwapWithACellWithoutWidgetReportsThatArrivalAtOnce) {
+    auto moving = candy(1, 1);
+    screen->swapCandy(makePos(1, 1), makePos(0, 1));
+    EXPECT_EQ(receiver->calls, Lines{"swapCandyDidFinish 1x1 1x1 0x1"});
+    EXPECT_EQ(candy(0, 1), moving);
+    EXPECT_EQ(candy(1, 1), nullptr);
+    EXPECT_EQ(frames(12), Lines{"11: swapCandyDidFinish 0x1 1x1 0x1"});
+}
+
+TEST_F(CandyTest, ATurnMovesTheFourWidgetsOneStepAndReportsFourArrivals) {
+    auto a = candy(2, 2), b = candy(2, 3), c = candy(3, 3), d = candy(3, 2);
+    screen->turntableAni(makePos(2, 2), gc::turntabletype::CLOCKWISE);
+    EXPECT_EQ(candy(2, 3), a);
+    EXPECT_EQ(candy(3, 3), b);
+    EXPECT_EQ(candy(3, 2), c);
+    EXPECT_EQ(candy(2, 2), d);
+    EXPECT_EQ(frames(12).size(), 4u);
+    screen->turntableAni(makePos(2, 2), gc::turntabletype::CLOCKWISE + 1);
+    EXPECT_EQ(candy(2, 2), a);
+    EXPECT_EQ(candy(3, 2), d);
+}
+
+TEST_F(CandyTest, AColumnFallKeepsItsWidgetsAndTheSpareStack) {
+    auto w1 = candy(1, 2), w2 = candy(2, 2), w3 = candy(3, 2), exploded = candy(4, 2);
+    screen->showCandyBomb(bombs({bomb(4, 2, bt::NORMAL)}));
+    EXPECT_EQ(playing(4, 2), "bomb_nor_2");
+    EXPECT_EQ(frames(60), Lines{"60: candyBombDidFinish 4x2"});
+    EXPECT_FALSE(exploded->isShown());
+    const size_t spares = screen->candies().spareCount();
+    screen->startDropCandyTrace(legs({{{3, 2}, {4, 2}}}), makePos(3, 2), makePos(4, 2), 2, sp::NORMAL);
+    screen->startDropCandyTrace(legs({{{2, 2}, {3, 2}}}), makePos(2, 2), makePos(3, 2), 2, sp::NORMAL);
+    screen->startDropCandyTrace(legs({{{1, 2}, {2, 2}}}), makePos(1, 2), makePos(2, 2), 2, sp::NORMAL);
+    screen->startDropCandyTrace(legs({{{0, 2}, {1, 2}}}), makePos(0, 2), makePos(1, 2), 5, sp::NORMAL);
+    EXPECT_EQ(candy(4, 2), w3);
+    EXPECT_EQ(candy(3, 2), w2);
+    EXPECT_EQ(candy(2, 2), w1);
+    EXPECT_EQ(candy(1, 2), exploded);
+    EXPECT_TRUE(exploded->isShown());
+    EXPECT_EQ(exploded->candytype, 5);
+    EXPECT_EQ(exploded->position, cellPoint(0, 2));
+    EXPECT_EQ(screen->candies().spareCount(), spares);
+    // One row at 1520 a second takes four frames, then the bounce plays.
+    frames(4);
+    EXPECT_EQ(playing(4, 2), "drop_nor_recover_2");
+    EXPECT_EQ(frames(60), (Lines{"60: dropCandyDidFinish 0x2 1x2", "60: dropCandyDidFinish 1x2 2x2",
+                                 "60: dropCandyDidFinish 2x2 3x2", "60: dropCandyDidFinish 3x2 4x2"}));
+}
+
+TEST_F(CandyTest, MergedLegsFallAsOneAtOneSpeed) {
+    const std::vector<CandyTrace> straight = {{cellPoint(1, 3), cellPoint(2, 3)},
+                                              {cellPoint(2, 3), cellPoint(3, 3)},
+                                              {cellPoint(3, 3), cellPoint(4, 3)}};
+    EXPECT_EQ(Candy::mergeTrace(straight).size(), 1u);
+    const std::vector<CandyTrace> bent = {{cellPoint(0, 3), cellPoint(2, 3)},
+                                          {cellPoint(2, 3), cellPoint(3, 4)},
+                                          {cellPoint(3, 4), cellPoint(5, 4)}};
+    EXPECT_EQ(Candy::mergeTrace(bent).size(), 3u);
+    // Three rows: 231 pixels at 1520 a second, ten frames.
+    screen->startDropCandyTrace(legs({{{1, 3}, {2, 3}}, {{2, 3}, {3, 3}}, {{3, 3}, {4, 3}}}), makePos(1, 3),
+                                makePos(4, 3), 3, sp::NORMAL);
+    auto falling = candy(4, 3);
+    frames(9);
+    EXPECT_EQ(falling->stage, candystage::CANDY_DROPING);
+    frames(1);
+    EXPECT_EQ(falling->position, cellPoint(4, 3));
+    EXPECT_EQ(falling->ani, candyani::CANDY_ANI_DROPEND);
+}
+
+TEST_F(CandyTest, ExplosionsPlayTheirPartsAndReportTheirEvents) {
+    auto chained = bomb(5, 5, bt::HOR);
+    chained->bombReason = gc::BombReason::CHAIN_BOMB;
+    screen->setCandyNormalByPosList(nullptr);
+    candy(5, 5)->setCandyType(5, sp::HORIZONTAL_STRIPE);
+    auto list = bombs({bomb(1, 1, bt::NORMAL), bomb(2, 2, bt::HOR), bomb(3, 3, bt::RAY),
+                       bomb(4, 4, bt::PKG, gc::BombEndType::SHOW), chained});
+    candy(3, 3)->setCandyType(0, sp::RAY);
+    candy(4, 4)->setCandyType(4, sp::PACKING);
+    screen->showCandyBomb(list);
+    EXPECT_EQ(receiver->calls, (Lines{"showCandyShowFinishPart1 2x2", "showCandyShowFinishPart1 4x4"}));
+    EXPECT_EQ(playing(2, 2), "bomb_hor_row_2");
+    EXPECT_EQ(playing(3, 3), "bomb_spe_nor_pre_1");
+    EXPECT_EQ(playing(4, 4), "bomb_pkg_4");
+    EXPECT_EQ(playing(5, 5), "bomb_spe_hor_pre_5");
+    EXPECT_EQ(candy(2, 2)->layer, UIGlobal::layer_num::L_N_CANDY_SPE_BOMB);
+    Lines lines = frames(180);
+    EXPECT_EQ(lines, (Lines{"1: showRayShowFinish 3x3", "60: candyBombDidFinish 1x1",
+                            "60: showCandyShowFinishPart2 2x2", "60: showCandyShowFinishPart1 3x3",
+                            "60: showCandyShowFinishPart2 4x4", "60: showCandyShowFinishPart1 5x5",
+                            "120: candyBombDidFinish 2x2", "120: showCandyShowFinishPart2 3x3",
+                            "120: candyBombDidFinish 4x4", "120: showCandyShowFinishPart2 5x5",
+                            "180: candyBombDidFinish 5x5"}));
+    EXPECT_FALSE(candy(3, 3)->isShown());
+    EXPECT_TRUE(candy(4, 4)->isShown());
+    EXPECT_EQ(candy(4, 4)->bombInfo->bombType, bt::PKG);
+}
+
+TEST_F(CandyTest, AnExplosionOrABirthThatReplacesAnotherReportsTheOldOneFirst) {
+    screen->showSpecialCandy(makePos(2, 3), 3, sp::VERTICAL_STRIPE);
+    EXPECT_EQ(playing(2, 3), "show_ver_3");
+    screen->showCandyBomb(bombs({bomb(2, 3, bt::NORMAL)}));
+    EXPECT_EQ(receiver->calls, Lines{"specCandyShowFinish 2x3"});
+    receiver->calls.clear();
+    screen->showCandyBomb(bombs({bomb(2, 3, bt::VER)}));
+    EXPECT_EQ(receiver->calls, (Lines{"candyBombDidFinish 2x3", "showCandyShowFinishPart1 2x3"}));
+    EXPECT_EQ(frames(180), (Lines{"60: showCandyShowFinishPart2 2x3", "120: candyBombDidFinish 2x3"}));
+}
+
+TEST_F(CandyTest, CellsWithoutWidgetsReportExplosionsAndBirthsAtOnce) {
+    screen->showCandyBomb(bombs({bomb(0, 3, bt::NORMAL)}));
+    screen->showSpecialCandy(makePos(-1, 3), 2, sp::PACKING);
+    EXPECT_EQ(receiver->calls, (Lines{"candyBombDidFinish 0x3", "specCandyShowFinish -1x3"}));
+}
+
+TEST_F(CandyTest, LooksByKind) {
+    CandyPtr w = candy(1, 1);
+    w->setCandyType(3, sp::HORIZONTAL_STRIPE);
+    EXPECT_EQ(playing(1, 1), "static_hor_3");
+    EXPECT_EQ(w->layer, UIGlobal::layer_num::L_N_CANDY_SPE_BOMB);
+    EXPECT_TRUE(w->showStaticAni);
+    w->setCandyType(0, sp::RAY);
+    EXPECT_EQ(playing(1, 1), "static_ray");
+    w->setCandyType(0, sp::NORMAL);
+    EXPECT_FALSE(w->isShown());
+    screen->showMoveTip(0, makePos(1, 2));
+    EXPECT_EQ(playing(1, 2), "tip_nor_2");
+    screen->showMoveTip(1, makePos(1, 3));
+    EXPECT_EQ(playing(1, 3), "random_nor_3");
+    screen->setCandyNormalByPosList(std::make_shared<PosList>(PosList{makePos(1, 2)}));
+    EXPECT_EQ(playing(1, 2), "static_nor_2");
+    EXPECT_FALSE(screen->busy());
+}
+
+TEST_F(CandyTest, AReshuffleFlipPlaysBothHalvesThenReports) {
+    screen->showNewCandy(2, 2, 2, 5);
+    EXPECT_EQ(playing(2, 2), "reset_nor_2");
+    EXPECT_TRUE(frames(60).empty());
+    EXPECT_EQ(playing(2, 2), "reset_nor_5_5");
+    EXPECT_EQ(frames(60), Lines{"60: newCandyCreateFinish 2x2"});
+    EXPECT_EQ(candy(2, 2)->candytype, 5);
+}
+
+}  // namespace
+}  // namespace zarvoroot::testing
