@@ -221,3 +221,9 @@ TEST_F(BoardGeometryTest, OnlyLightAndDarkCellsHavePictures) {
     EXPECT_EQ(facade.board()->gridAt(1, 2)->image()->image->path(), "docs:Image/Grid/b02.png");
     EXPECT_EQ(shownCells(world, facade).size(), 2u);
 }
+
+TEST_F(BoardGeometryTest, ACellCanShowItsRowAndColumn) {
+    facade.initBoard(77, 77, layout(2, 3), std::nullopt, 2, 3);
+    facade.board()->gridAt(2, 3)->showGridTxtId();
+    EXPECT_EQ(engine::textsOnScreen(world), std::vector<std::string>{"23"});
+}

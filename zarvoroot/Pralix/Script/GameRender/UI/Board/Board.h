@@ -40,6 +40,9 @@ class Board {
     const GridList& grids() const { return gridList; }
     // The cell object of a row and column, or nullptr.
     const Grid* gridAt(int64_t row, int64_t column) const;
+    Grid* gridAt(int64_t row, int64_t column) {
+        return const_cast<Grid*>(static_cast<const Board*>(this)->gridAt(row, column));
+    }
     TransNode& getRootNode() { return rootNode; }
     engine::Vec3 centre() const { return centerPos; }
     int64_t rows() const { return maxRow; }

@@ -43,6 +43,7 @@ class BoardInterface : public ScreenFacade, public BoardFacade {
 
     // The board, or nullptr before the first layout.
     const Board* board() const { return board_.get(); }
+    Board* board() { return board_.get(); }
 
   private:
     std::unique_ptr<Board> board_;

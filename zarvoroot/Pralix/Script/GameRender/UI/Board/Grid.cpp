@@ -58,6 +58,14 @@ void Grid::setNodePosition(const engine::Vec3& p) {
     rootNode.SetLocalPosition(p);
 }
 
+void Grid::showGridTxtId() {
+    idText = std::make_unique<BaseTextNode>();
+    idText->CreateResource(std::to_string(pos.row) + std::to_string(pos.column), 80,
+                           engine::Vec4(85, 154, 61, 255), "docs:font/Amaranth-Bold.ttf", 200);
+    idText->SetLocalPosition(engine::Vec3(0.0f));
+    rootNode.AttachNode(*idText);
+}
+
 void Grid::hide() {
     if (bgImg) bgImg->SetShow(false);
 }

@@ -8,6 +8,7 @@
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/common/script/base/render/BaseImageNode.h"
+#include "zarvoroot/common/script/base/render/BaseTextNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/TransNode.h"
 
 namespace zarvoroot {
@@ -27,6 +28,8 @@ class Grid {
     void hide();
     // Hides the picture and drops it.
     void clear();
+    // A development aid: the row number and the column number, run together, at the cell's centre.
+    void showGridTxtId();
 
     const BoardPos& boardPos() const { return pos; }
     int64_t type() const { return gridType; }
@@ -40,6 +43,7 @@ class Grid {
     TransNode rootNode;
     int64_t gridType;
     std::unique_ptr<BaseImageNode> bgImg;
+    std::unique_ptr<BaseTextNode> idText;
 };
 
 }  // namespace zarvoroot
