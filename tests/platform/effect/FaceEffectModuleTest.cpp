@@ -109,7 +109,7 @@ TEST(FaceEffectModule, RefusesPackagesItCannotRead) {
         {"root:p2.json", "[1]"},
         {"root:p3.json", R"({"trees": [1]})"},
         {"root:p4.json", R"({"trees": ["root:p1.json"]})"},  // the loader refuses it
-        {"root:p5.json", std::string(5000, '[')},
+        {"root:p5.json", std::string(100000, '[') + std::string(100000, ']')},
     };
     for (const auto& [path, text] : cases) {
         world.files().write(path, text);
