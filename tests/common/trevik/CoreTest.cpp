@@ -86,10 +86,7 @@ TEST(TvkCore, BareNodesReportNoStatusAndHandPassesOn) {
     Condition cond;
     BehaviorTree tree;
     Blackboard bb;
-    Tick t;
-    t.tree = &tree;
-    t.blackboard = &bb;
-    t.nodestage = &tree.nodestage;
+    Tick t = trevik_test::passOver(tree, bb);
     EXPECT_EQ(cond._execute(t), Status::NONE);
     EXPECT_EQ(d._execute(t), Status::NONE);
     EXPECT_EQ(c._execute(t), Status::NONE);
@@ -102,10 +99,7 @@ TEST(TvkCore, OpenAndCloseWrappersOnlyMoveTheFlag) {
     Action a;
     BehaviorTree tree;
     Blackboard bb;
-    Tick t;
-    t.tree = &tree;
-    t.blackboard = &bb;
-    t.nodestage = &tree.nodestage;
+    Tick t = trevik_test::passOver(tree, bb);
     a._open(t);
     EXPECT_TRUE(a.isOpen);
     a._execute(t);

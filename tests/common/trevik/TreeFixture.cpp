@@ -20,6 +20,14 @@ Status Scripted::tick(zarvoroot::tvk::Tick&) {
     return script[std::min(at, script.size() - 1)];
 }
 
+zarvoroot::tvk::Tick passOver(zarvoroot::tvk::BehaviorTree& tree, zarvoroot::tvk::Blackboard& blackboard) {
+    zarvoroot::tvk::Tick t;
+    t.tree = &tree;
+    t.blackboard = &blackboard;
+    t.nodestage = &tree.nodestage;
+    return t;
+}
+
 Json treeOf(const std::string& root, const std::vector<Node>& nodes) {
     Json out = {{"title", "test tree"}, {"root", root}, {"nodes", Json::object()}};
     for (const Node& n : nodes) {

@@ -41,6 +41,9 @@ struct Node {
     std::string child = "";
 };
 
+// A pass over the tree with the shared blackboard, for running single nodes.
+zarvoroot::tvk::Tick passOver(zarvoroot::tvk::BehaviorTree& tree, zarvoroot::tvk::Blackboard& blackboard);
+
 // A description with the given root key; every node's id is its key.
 Json treeOf(const std::string& root, const std::vector<Node>& nodes);
 // A Scripted node description.

@@ -114,10 +114,7 @@ TEST_F(Conditions, VolumeConditionsCompareTheLiveOrCachedLevel) {
     for (const auto& c : cases) {
         setVolume(c.live);
         if (c.cache) soundplayer::ResetVolume();
-        Tick t;
-        t.tree = &tree;
-        t.blackboard = &blackboard;
-        t.nodestage = &tree.nodestage;
+        Tick t = passOver(tree, blackboard);
         EXPECT_EQ(node("zero").tick(t), c.zero) << c.live;
         EXPECT_EQ(node("live").tick(t), c.liveStatus) << c.live;
         EXPECT_EQ(node("cached").tick(t), c.cachedStatus) << c.live;
