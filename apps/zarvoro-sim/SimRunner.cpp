@@ -7,6 +7,7 @@
 #include "apps/zarvoro-sim/StubLogicController.h"
 #include "apps/zarvoro-sim/StubRenderController.h"
 #include "platform/engine/scene/SceneQuery.h"
+#include "platform/host/PictureFile.h"
 #include "zarvoroot/Pralix/Script/GameGlobals.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
@@ -66,6 +67,8 @@ void SimRunner::print(const host::HostCall& call) {
         const zarvoroot::Json body = zarvoroot::Json::parse(call.text, nullptr, false);
         const int64_t type = body.is_object() ? zarvoroot::json::getInt(body, "opType", -1) : -1;
         if (type == zarvoroot::_TASK_OP_REGISTER_PUSH) pushOpid_ = call.opid;
+        if (type == zarvoroot::_TASK_OP_SHOW_TEXT || type == zarvoroot::_TASK_OP_SHOW_IMAGE)
+            pictureTasks_[call.opid] = body;
         if (type == zarvoroot::_TASK_OP_UNREGISTER_PUSH && call.opid == pushOpid_) pushOpid_ = 0;
     } else if (call.call == "SendDataWithCode" && call.code == 0) {
         const zarvoroot::Json message = zarvoroot::Json::parse(call.text, nullptr, false);
@@ -142,6 +145,26 @@ bool SimRunner::screenBusy() const {
     return true;
 }
 
+void SimRunner::writeTaskPicture(int64_t opid) {
+    auto it = pictureTasks_.find(opid);
+    if (it == pictureTasks_.end()) return;
+    const zarvoroot::Json body = std::move(it->second);
+    pictureTasks_.erase(it);
+    const zarvoroot::Json* dest = zarvoroot::json::find(body, "dest");
+    if (!dest || !dest->is_string()) return;
+    auto side = [&](const char* key, double times) {
+        const zarvoroot::Json* v = zarvoroot::json::find(body, key);
+        const double d = v && v->is_number() ? v->get<double>() * times : 0;
+        return std::isfinite(d) ? static_cast<int>(std::clamp(std::round(d), 1.0, 4096.0)) : 1;
+    };
+    const bool text = zarvoroot::json::getInt(body, "opType", -1) == zarvoroot::_TASK_OP_SHOW_TEXT;
+    const int w = text ? side("width", 1) : side("size", 1);
+    const int h = text ? side("fontSize", 1.5) : w;
+    if (!host::writePicture(world_.files(), "root:" + dest->get<std::string>(), w, h))
+        zarvoroot::WARNING("task " + std::to_string(opid) +
+                           ": cannot write the picture at root:" + dest->get<std::string>());
+}
+
 void SimRunner::printScene() {
     for (const engine::ShownWidget& w : engine::shownWidgets(world_)) {
         zarvoroot::Json item = {{"entity", w.entity->id()}, {"kind", w.kind}};
@@ -195,6 +218,7 @@ void SimRunner::deliver(const SimEvent& e) {
             main_->OnData(e.text);
             break;
         case SimEvent::Kind::TaskFinish:
+            if (e.ok) writeTaskPicture(e.opid);
             main_->onAppTaskFinish(e.opid, e.ok, e.result);
             break;
         case SimEvent::Kind::Touch:

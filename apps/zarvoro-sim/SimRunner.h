@@ -4,6 +4,7 @@
 // call the bundle makes on the host as one JSON object per line; on request also every call the game
 // makes on its screen, and the board whenever it is quiet. Engine log lines go to standard error.
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -53,6 +54,8 @@ class SimRunner {
     // One line per shown widget of the scene, back to front.
     void printScene();
     void deliver(const SimEvent& e);
+    // Writes into "root:" the picture of a picture task about to be completed with success.
+    void writeTaskPicture(int64_t opid);
     // The headless screen the game draws on, or nullptr under other controllers.
     zarvoroot::HeadlessScreen* screen() const;
     // True while the screen the game draws on still has an effect to end.
@@ -84,6 +87,9 @@ class SimRunner {
     int64_t pushOpid_ = 0;
     bool drawn_ = false;
     bool endPrinted_ = false;
+    // Bodies of the picture tasks sent (text and download), by id: a successful completion from the
+    // script first writes the picture the host would have made.
+    std::map<int64_t, zarvoroot::Json> pictureTasks_;
 };
 
 }  // namespace zarvoro_sim

@@ -12,6 +12,9 @@
 #include "zarvoroot/common/script/base/FakeGameApp.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
 #include "zarvoroot/common/script/base/render/BaseImageNode.h"
+#include "zarvoroot/common/script/base/render/BaseNetImageNode.h"
+#include "zarvoroot/common/script/base/render/BaseTouchEvent.h"
+#include "zarvoroot/common/script/base/utils.h"
 
 namespace zarvoro_sim {
 namespace {
@@ -340,6 +343,82 @@ TEST(SimSceneDumpTest, ShownWidgetsArePrintedBackToFrontAtTheEnd) {
     EXPECT_EQ(scene[1]["x"], 10);
     EXPECT_EQ(scene[1]["y"], -20);
     EXPECT_EQ(scene[1]["h"], 60);
+}
+
+}  // namespace
+}  // namespace zarvoro_sim
+
+namespace zarvoro_sim {
+namespace {
+
+// A render controller that hands touches to the dispatcher it publishes, with a press listener over
+// the window's centre, and asks the host for a downloaded picture once the window exists.
+struct TouchScreen : zarvoroot::RenderControllerInterface {
+    struct Button : zarvoroot::BaseTouchClass {
+        zarvoroot::TransNode root;
+    };
+    void Preload() override {
+        dispatcher.Initialize();
+        zarvoroot::g_touchEventManage_interface = &dispatcher;
+        button.bindrectnode(std::make_shared<zarvoroot::BindRectNode>(button.root, engine::Vec2(100, 100)));
+        button.setLayer(10);
+        button.setPressCallBack([this](zarvoroot::BaseTouchClass&, const std::any&) { ++presses; });
+        dispatcher.AddListenEvent(engine::TouchType::Press, button);
+    }
+    void OnWindowCreated() override {
+        if (!picture) {
+            picture = std::make_unique<zarvoroot::BaseNetImageNode>();
+            picture->CreateResource("docs:Image/Avatar/avatar_dft.png", "http://a/b.png", 92, 10, nullptr);
+            picture->SetShow(true);
+        }
+    }
+    void OnUpdate(double) override {}
+    void OnTouch(const engine::TouchInfo& t) override { zarvoroot::g_touchEventManage_interface->OnTouch(t); }
+    void Exit() override { zarvoroot::g_touchEventManage_interface = nullptr; }
+
+    zarvoroot::BaseTouchEvent dispatcher;
+    Button button;
+    std::unique_ptr<zarvoroot::BaseNetImageNode> picture;
+    int presses = 0;
+};
+
+TEST(SimTouchTest, ScriptTouchesReachTheDispatcherThroughTheMainObject) {
+    std::ostringstream out;
+    std::shared_ptr<TouchScreen> screen;
+    auto entry = [&](zarvoroot::ZarvoMain& main) {
+        SimRunner::installStubControllers(main);
+        screen = std::make_shared<TouchScreen>();
+        main.renderControllerCreator = [screen] { return screen; };
+    };
+    SimRunner runner(options({"--frames", "3", "--debug"}), script(R"({"at":1,"touch":[0,360,640]}
+{"at":2,"touch":[0,10,10]}
+{"at":2,"touch":[2,10,10]})"),
+                     out, entry, false);
+    runner.run();
+    EXPECT_EQ(screen->presses, 1);
+    EXPECT_TRUE(runner.world().log().contains("ZarvoTouchEvent type 0 ontouch 360 640"));
+    EXPECT_TRUE(runner.world().log().contains("press x:10 y:10"));
+    EXPECT_TRUE(runner.world().log().contains("release x:10 y:10"));
+}
+
+TEST(SimTouchTest, ASuccessfulPictureTaskFromTheScriptWritesThePictureFirst) {
+    std::ostringstream out;
+    std::shared_ptr<TouchScreen> screen;
+    auto entry = [&](zarvoroot::ZarvoMain& main) {
+        SimRunner::installStubControllers(main);
+        screen = std::make_shared<TouchScreen>();
+        main.renderControllerCreator = [screen] { return screen; };
+    };
+    SimRunner runner(options({"--frames", "2", "--dump-scene"}),
+                     script(R"({"at":1,"taskFinish":[2,true,null]})"), out, entry, false);
+    runner.run();
+    const std::string dest =
+        "avatar/" + std::to_string(zarvoroot::hash("docs:Image/Avatar/avatar_dft.png-http://a/b.png-92-10")) +
+        ".png";
+    EXPECT_TRUE(runner.world().files().exists("root:" + dest));
+    ASSERT_TRUE(screen->picture);
+    EXPECT_EQ(screen->picture->image->GetSize(), engine::Vec3(92, 92, 1));
+    EXPECT_NE(out.str().find("\"picture\":\"root:" + dest + "\""), std::string::npos);
 }
 
 }  // namespace

@@ -47,12 +47,14 @@ struct RecordingRender : RenderControllerInterface {
     void OnTouch(const engine::TouchInfo& t) override {
         calls.push_back("render.OnTouch");
         touches.push_back(t);
+        if (onTouch) onTouch(t);
     }
     void Exit() override { calls.push_back("render.Exit"); }
 
     std::vector<std::string>& calls;
     std::vector<engine::TouchInfo> touches;
     std::function<void()> onPreload;
+    std::function<void(const engine::TouchInfo&)> onTouch;
 };
 
 class FrameTest : public ::testing::Test {

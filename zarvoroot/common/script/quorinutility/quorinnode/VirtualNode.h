@@ -3,6 +3,10 @@
 #include "platform/engine/Components.h"
 #include "platform/engine/Entity.h"
 
+namespace engine {
+class TouchRectComponent;
+}
+
 namespace zarvoroot {
 
 // Tag for a view over engine objects that another node owns: the fields are filled directly, nothing is made.
@@ -22,6 +26,8 @@ class VirtualNode {
     void DetachNode(VirtualNode& input);
 
     engine::Entity* node = nullptr;
+    // The node's live hit rectangle, set by the hit rectangle made for it last.
+    engine::TouchRectComponent* _bindbox = nullptr;
 };
 
 }  // namespace zarvoroot
