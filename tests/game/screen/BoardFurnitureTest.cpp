@@ -30,8 +30,9 @@ class BoardFurnitureTest : public ScreenTest {
         for (auto& [r, c, t] : records) list->push_back(std::make_shared<BeanBarrierInfo>(r, c, t));
         return list;
     }
-    Barrier& barrierAt(int64_t r, int64_t c, size_t i = 0) {
-        return *screen->barriers().getGridBarr(r, c)->barrierList.at(i);
+    // Shared, so that a test may still read an obstacle once its stack let it go.
+    BarrierPtr barrierAt(int64_t r, int64_t c, size_t i = 0) {
+        return screen->barriers().getGridBarr(r, c)->barrierList.at(i);
     }
     // Ends the widget's animation at the next frame and steps that frame.
     Lines finish(BaseSpineNode& widget) {
@@ -48,7 +49,8 @@ class BoardFurnitureTest : public ScreenTest {
 
 TEST_F(BoardFurnitureTest, DoubleIceShinesThenBecomesSingleIceAndTheControllerHearsEachStage) {
     lay({{2, 2, {bt::ICE_2}}});
-    Barrier& ice = barrierAt(2, 2);
+    BarrierPtr iceKept = barrierAt(2, 2);
+    Barrier& ice = *iceKept;
     EXPECT_EQ(ice.layer->spine->playing(), "static_ice_2");
     EXPECT_EQ(layerOf(*ice.layer), layers::L_N_ICE2);
     EXPECT_EQ(ice.layer->_pos, cellPoint(2, 2));
@@ -72,9 +74,10 @@ TEST_F(BoardFurnitureTest, DoubleIceShinesThenBecomesSingleIceAndTheControllerHe
 
 TEST_F(BoardFurnitureTest, ARopeOverAStoneGoesAloneAndTheStackStays) {
     lay({{3, 3, {bt::STONE, bt::ROPE}}});
-    Barrier& rope = barrierAt(3, 3, 1);
+    BarrierPtr ropeKept = barrierAt(3, 3, 1);
+    Barrier& rope = *ropeKept;
     EXPECT_EQ(layerOf(*rope.layer), layers::L_N_ROPE);
-    EXPECT_EQ(layerOf(*barrierAt(3, 3, 0).layer), layers::L_N_STONE);
+    EXPECT_EQ(layerOf(*barrierAt(3, 3, 0)->layer), layers::L_N_STONE);
     screen->showBarrierBomb(hits({{3, 3, bt::ROPE}}));
     EXPECT_EQ(rope.layer->spine->playing(), "bomb_rope");
     EXPECT_EQ(layerOf(*rope.layer), layers::L_N_BOMB_BARRIER);
@@ -85,7 +88,7 @@ TEST_F(BoardFurnitureTest, ARopeOverAStoneGoesAloneAndTheStackStays) {
 TEST_F(BoardFurnitureTest, AnExplosionListStopsAtItsFirstCellWithoutObstacles) {
     lay({{1, 1, {bt::STONE}}, {1, 3, {bt::STONE}}});
     screen->showBarrierBomb(hits({{1, 1, bt::STONE}, {1, 2, bt::STONE}, {1, 3, bt::STONE}}));
-    EXPECT_EQ(barrierAt(1, 3).layer->spine->playing(), "static_stone");
+    EXPECT_EQ(barrierAt(1, 3)->layer->spine->playing(), "static_stone");
     EXPECT_EQ(frames(61), Lines{"60: barrierBombDidFinish 1x1 4"});
     EXPECT_EQ(screen->barriers().stackAt(1, 3), std::vector<int64_t>{bt::STONE});
     screen->showBarrierBomb(nullptr);
