@@ -14,6 +14,7 @@
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/input/CameraCapture.h"
 #include "platform/engine/services/ServiceSystem.h"
 
 namespace host {
@@ -86,6 +87,8 @@ class World {
     void setHost(host::GameApp* h) { host_ = h; }
     // The machine-learning services of the host and the engine, made at the first use.
     host::MachineLearning& machineLearning();
+    // The machine's camera devices.
+    CameraDevices& cameras() { return cameras_; }
 
     // Entities and components, owned by the world.
     Entity* createEntity(const std::string& name = "");
@@ -175,6 +178,7 @@ class World {
     Platform platform_ = Platform::Android;
     host::GameApp* host_ = nullptr;
     std::unique_ptr<host::MachineLearning> machineLearning_;
+    CameraDevices cameras_;
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<std::unique_ptr<Component>> components_;
     size_t destroyed_ = 0;

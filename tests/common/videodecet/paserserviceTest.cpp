@@ -116,31 +116,47 @@ TEST(paserserviceTest, LinesSplitOnAnyWhitespaceAndRefuseBadTokens) {
     for (const Case& c : cases) EXPECT_EQ(pointfile::numbers(c.text), c.values) << c.text;
 }
 
-class Collector : public ParseAgent {
+// Receives the lines through a service-callback registry, as the replay detectors do.
+class Collector {
   public:
-    void CallbackFunction(int index, ParsedLine line) override {
-        indexes.push_back(index);
-        lines.push_back(std::move(line));
+    explicit Collector(ServiceCallbackRegistry& registry) {
+        auto [a, i] = registry.RegisterCallback(
+            serviceCallback([this](std::vector<faceinfo> faces, std::vector<actioninfo> actions) {
+                lines.push_back({std::move(faces), std::move(actions), {}});
+            }));
+        agent = a;
+        index = i;
+        auto [b, j] = registry.RegisterCallback(serviceCallback([this](std::vector<double> values) {
+            lines.push_back({{}, {}, std::move(values)});
+        }));
+        bodyAgent = b;
+        bodyIndex = j;
     }
-    std::vector<int> indexes;
+    CallbackAgent agent, bodyAgent;
+    int64_t index = 0, bodyIndex = 0;
     std::vector<ParsedLine> lines;
 };
 
-TEST(paserserviceTest, TheRecordedFilesCallBackOncePerLineInOrder) {
+TEST(paserserviceTest, TheRecordedFilesCallBackOncePerLineInOrderThroughTheRegistry) {
     engine::World world;
+    ServiceCallbackRegistry registry(world.newAgent());
     const std::string data = std::string(ZARVORO_TEST_DATA) + "/videodecet/";
-    Collector action, point, body;
-    EXPECT_TRUE(paserservice_action::PaserFile(action, 3, kVideo, data + "action.txt"));
-    EXPECT_TRUE(paserservice_point::PaserFile(point, 4, kVideo, data + "point.txt"));
-    EXPECT_TRUE(paserservice_body::PaserFile(body, 5, {1080, 1920}, data + "body.txt"));
+    Collector action(registry), body(registry);
+    std::vector<size_t> pointFaces;
+    auto [pointAgent, pointIndex] = registry.RegisterCallback(
+        serviceCallback([&](std::vector<faceinfo> faces) { pointFaces.push_back(faces.size()); }));
+    EXPECT_TRUE(paserservice_action::PaserFile(action.agent, action.index, kVideo, data + "action.txt"));
+    EXPECT_TRUE(paserservice_point::PaserFile(pointAgent, pointIndex, kVideo, data + "point.txt"));
+    EXPECT_TRUE(
+        paserservice_body::PaserFile(body.bodyAgent, body.bodyIndex, {1080, 1920}, data + "body.txt"));
+    EXPECT_TRUE(action.lines.empty());
+    world.services().settle();
     ASSERT_EQ(action.lines.size(), 3u);
-    EXPECT_EQ(action.indexes, (std::vector<int>{3, 3, 3}));
     EXPECT_EQ(action.lines[0].faces.size(), 1u);
     EXPECT_EQ(action.lines[1].faces.size(), 2u);
     EXPECT_EQ(action.lines[1].actions.size(), 3u);
     EXPECT_TRUE(action.lines[2].faces.empty());
-    ASSERT_EQ(point.lines.size(), 2u);
-    EXPECT_EQ(point.lines[1].faces.size(), 2u);
+    EXPECT_EQ(pointFaces, (std::vector<size_t>{1, 2}));
     ASSERT_EQ(body.lines.size(), 3u);
     EXPECT_EQ(body.lines[2].values.size(), 28u);
     EXPECT_EQ(body.lines[2].values[0], 560);
@@ -150,16 +166,19 @@ TEST(paserserviceTest, ABadTokenEmptiesItsLineAndAMissingFileCallsNothing) {
     engine::World world;
     const std::string path = (world.folder() / "points.txt").string();
     std::ofstream(path) << "0 1 2\r\n9 oops\r\n4 5 6\r\n";
-    Collector body;
-    EXPECT_TRUE(paserservice_body::PaserFile(body, 1, kVideo, path));
+    ServiceCallbackRegistry registry(world.newAgent());
+    Collector body(registry);
+    EXPECT_TRUE(paserservice_body::PaserFile(body.bodyAgent, body.bodyIndex, kVideo, path));
+    world.services().settle();
     ASSERT_EQ(body.lines.size(), 3u);
     EXPECT_EQ(body.lines[0].values, (std::vector<double>{0, 1}));
     EXPECT_TRUE(body.lines[1].values.empty());
     EXPECT_EQ(body.lines[2].values, (std::vector<double>{4, 5}));
     EXPECT_TRUE(world.log().contains("line 2 holds a value that is not a number", engine::LogLevel::Warning));
 
-    Collector none;
-    EXPECT_FALSE(paserservice_action::PaserFile(none, 1, kVideo, path + ".missing"));
+    Collector none(registry);
+    EXPECT_FALSE(paserservice_action::PaserFile(none.agent, none.index, kVideo, path + ".missing"));
+    world.services().settle();
     EXPECT_TRUE(none.lines.empty());
     EXPECT_TRUE(world.log().contains("cannot be opened", engine::LogLevel::Error));
 }

@@ -3,19 +3,43 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/World.h"
+#include "platform/engine/render/MaterialSystem.h"
+#include "zarvoroot/common/script/quorinutility/defiend.h"
 #include "zarvoroot/common/script/videodecet/DetectGlobals.h"
 #include "zarvoroot/common/script/videodecet/DetectorLayers.h"
 
 namespace zarvoroot::videoquad {
 
-std::unique_ptr<RenderNode> makeQuad(bool flip) {
-    auto node = std::make_unique<RenderNode>();
-    const float v0 = flip ? 1.0f : 0.0f, v1 = flip ? 0.0f : 1.0f;
-    // x, y, z, u, v of the four corners, drawn as a strip.
-    node->CreateResource(kBlitMaterial, engine::RenderMode::TriangleStrip,
-                         {-1, -1, 0, 0, v0, 1, -1, 0, 1, v0, -1, 1, 0, 0, v1, 1, 1, 0, 1, v1});
+std::unique_ptr<QuadNode> makeQuad(bool flip) {
+    auto node = std::make_unique<QuadNode>();
+    node->CreateResource(defiend().blit_material_path, flip);
     putFirst(*node);
     return node;
+}
+
+void registerPointColor() {
+    engine::World::current().resources().materials().registerSlot(engine::predefined_slot::kPointColor,
+                                                                  engine::SlotKind::Uniform);
+}
+
+std::unique_ptr<PointNode> makePoints(int count, bool first) {
+    auto node = std::make_unique<PointNode>();
+    node->CreateResource(count, engine::Vec4(0, 1, 0, 1), kPointMaterial);
+    node->SetShow(false);
+    if (first)
+        putFirst(*node);
+    else
+        putBefore(*node);
+    return node;
+}
+
+void showFacePoints(std::vector<std::unique_ptr<PointNode>>& renders, Faces* faces, bool show) {
+    for (size_t k = 0; k < renders.size(); ++k) {
+        const bool has = show && faces && k < faces->size();
+        renders[k]->SetShow(has);
+        if (has) renders[k]->Update((*faces)[k].GetKeypointArray());
+    }
 }
 
 void putFirst(RenderNode& node) {

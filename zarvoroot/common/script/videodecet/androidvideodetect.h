@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "zarvoroot/common/script/quorinutility/quorinnode/RenderNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/PointNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/QuadNode.h"
 #include "zarvoroot/common/script/videodecet/basevideodetect.h"
 
 namespace host {
@@ -41,7 +42,7 @@ class androidvideodetect : public basevideodetect {
 
     std::optional<engine::Vec2> videosize;
     std::unique_ptr<engine::StreamTexture> texture;
-    std::unique_ptr<RenderNode> node;
+    std::unique_ptr<QuadNode> node;
     std::optional<Faces> faces;
     engine::Vec2Array keyPointArray;
     std::optional<Persons> actioninfos;

@@ -41,9 +41,11 @@ ParsedLine ParseLine(const std::vector<double>& values, engine::Vec2 videosize) 
     return line;
 }
 
-bool PaserFile(ParseAgent& agent, int index, engine::Vec2 videosize, const std::string& fullpath) {
+bool PaserFile(const CallbackAgent& agent, int64_t index, engine::Vec2 videosize,
+               const std::string& fullpath) {
     return pointfile::forEachLine(fullpath, [&](const std::vector<double>& values) {
-        agent.CallbackFunction(index, ParseLine(values, videosize));
+        ParsedLine line = ParseLine(values, videosize);
+        agent.CallbackFunction(index, std::move(line.faces), std::move(line.actions));
     });
 }
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/math/Math.h"
-#include "zarvoroot/common/script/videodecet/ParseAgent.h"
+#include "zarvoroot/common/script/imageeffect/ServiceCallbackRegistry.h"
+#include "zarvoroot/common/script/videodecet/ParsedLine.h"
 
 namespace zarvoroot::paserservice_action {
 
@@ -13,6 +14,7 @@ int GetKeyPointCount();
 ParsedLine ParseLine(const std::vector<double>& values, engine::Vec2 videosize);
 // Calls agent's CallbackFunction with index once per line of the file, in order; false when the file
 // cannot be opened.
-bool PaserFile(ParseAgent& agent, int index, engine::Vec2 videosize, const std::string& fullpath);
+bool PaserFile(const CallbackAgent& agent, int64_t index, engine::Vec2 videosize,
+               const std::string& fullpath);
 
 }  // namespace zarvoroot::paserservice_action

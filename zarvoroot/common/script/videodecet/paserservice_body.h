@@ -4,12 +4,14 @@
 #include <string>
 
 #include "platform/math/Math.h"
-#include "zarvoroot/common/script/videodecet/ParseAgent.h"
+#include "zarvoroot/common/script/imageeffect/ServiceCallbackRegistry.h"
+#include "zarvoroot/common/script/videodecet/ParsedLine.h"
 
 namespace zarvoroot::paserservice_body {
 
 int GetKeyPointCount();
 ParsedLine ParseLine(const std::vector<double>& values);
-bool PaserFile(ParseAgent& agent, int index, engine::Vec2 videosize, const std::string& fullpath);
+bool PaserFile(const CallbackAgent& agent, int64_t index, engine::Vec2 videosize,
+               const std::string& fullpath);
 
 }  // namespace zarvoroot::paserservice_body

@@ -1,0 +1,70 @@
+#pragma once
+// What the three replay detectors share: a recording played as the video at 30 frames a second, the
+// frame number handled last, the new-frame callbacks and the debug point renderers.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/services/Service.h"
+#include "zarvoroot/common/script/imageeffect/ServiceCallbackRegistry.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/PointNode.h"
+#include "zarvoroot/common/script/videodecet/ParsedLine.h"
+#include "zarvoroot/common/script/videodecet/ReplaySequence.h"
+#include "zarvoroot/common/script/videodecet/basevideodetect.h"
+
+namespace zarvoroot {
+
+class ReplayDetector : public basevideodetect {
+  public:
+    void AddNewframeCallback(const NewFrameCallback& func) override { newframecallback.add(func); }
+    engine::StreamTexture* GetVideoTexture() override {
+        return animation ? &animation->colorTexture() : nullptr;
+    }
+    void ActiveActions(const std::vector<uint32_t>& actions) override;
+
+    std::unique_ptr<ReplaySequence> animation;
+    std::vector<std::unique_ptr<PointNode>> pointrenders;
+    FrameCallbackList newframecallback;
+    int frameindex = 0;
+    std::unique_ptr<engine::Service<PointFileParser>> paserservice;
+
+  protected:
+    explicit ReplayDetector(bool weakCallbacks) : newframecallback(weakCallbacks) {}
+    // Steps 1 to 4 of every replay detector's start: the callbacks, the colour slot, the video in the
+    // first layer (or the one over it) and the recording playing.
+    void startReplay(const std::string& imagedoc, const std::string& imagefile, bool firstLayer,
+                     bool keepSource);
+    // Advances the video; true when it shows another frame number than the one handled last, which
+    // becomes frameindex.
+    bool nextFrame(double def);
+    // Makes the parser service of that module and has it parse the point file in its worker context;
+    // each line reaches `receive` in the frame's context through the effect frame's service-callback
+    // registry, never after this detector is gone.
+    template <class... Line>
+    void startParser(const std::string& module, std::type_identity_t<std::function<void(Line...)>> receive,
+                     std::function<void(const CallbackAgent&, int64_t)> parse) {
+        std::weak_ptr<char> alive = alive_;
+        auto guarded = [alive, receive = std::move(receive)](Line... line) {
+            if (alive.lock()) receive(std::move(line)...);
+            return true;
+        };
+        startParserService(module, serviceCallback(std::function<bool(Line...)>(std::move(guarded))),
+                           std::move(parse));
+    }
+    // Entry n - 1 of a list of frames' data, for frame n; nullptr when it has not arrived.
+    template <class T>
+    static T* frameEntry(std::vector<T>& frames, int n) {
+        return n >= 1 && static_cast<size_t>(n) <= frames.size() ? &frames[static_cast<size_t>(n) - 1]
+                                                                 : nullptr;
+    }
+    // The full path of the point file: the recording's folder followed directly by the file's name.
+    static std::string pointFilePath(const std::string& imagedoc, const std::string& pointfile);
+
+  private:
+    void startParserService(const std::string& module, ServiceCallback receiver,
+                            std::function<void(const CallbackAgent&, int64_t)> parse);
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+}  // namespace zarvoroot

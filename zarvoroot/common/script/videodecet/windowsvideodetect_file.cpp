@@ -1,0 +1,76 @@
+#include "zarvoroot/common/script/videodecet/windowsvideodetect_file.h"
+
+#include <string>
+
+#include "zarvoroot/common/script/utility.h"
+#include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+#include "zarvoroot/common/script/videodecet/VideoQuad.h"
+#include "zarvoroot/common/script/videodecet/faceseg.h"
+#include "zarvoroot/common/script/videodecet/paserservice_action.h"
+
+namespace zarvoroot {
+
+void windowsvideodetect_file::Initialize(const std::string& imagedoc, const std::string& imagefile,
+                                         const std::string& pointfile) {
+    isShowDebugPoint = true;
+    startReplay(imagedoc, imagefile, true, false);
+    pointrenders.clear();
+    for (int k = 0; k < maxfacecount; ++k)
+        pointrenders.push_back(videoquad::makePoints(paserservice_action::GetKeyPointCount()));
+    actioninfos.clear();
+    faceframes.clear();
+    const std::string path = pointFilePath(imagedoc, pointfile);
+    startParser<std::vector<faceinfo>, std::vector<actioninfo>>(
+        "videodecet.paserservice_action",
+        [this](std::vector<faceinfo> faces, std::vector<actioninfo> actions) {
+            insertfunction(std::move(faces), std::move(actions));
+        },
+        [path](const CallbackAgent& agent, int64_t index) {
+            paserservice_action::PaserFile(agent, index, {replayWidth, replayHeight}, path);
+        });
+}
+
+void windowsvideodetect_file::insertfunction(std::vector<faceinfo> faces, std::vector<actioninfo> actions) {
+    faceframes.push_back(std::move(faces));
+    actioninfos.push_back(Persons{std::move(actions)});
+}
+
+bool windowsvideodetect_file::Update(double def) {
+    if (!nextFrame(def)) {
+        feedRegistry(def);
+        return false;
+    }
+    videoquad::showFacePoints(pointrenders, GetFaces(), isShowDebugPoint);
+    newframecallback.callAll();
+    const engine::StreamTexture& shown = animation->colorTexture();
+    size = engine::Vec2(shown.width(), shown.height());
+    feedRegistry(def);
+    return true;
+}
+
+void windowsvideodetect_file::feedRegistry(double def) {
+    if (!g_faceseg) return;
+    g_faceseg->Initialize(videoquad::pixels(size.x), videoquad::pixels(size.y));
+    g_faceseg->Update(animation->colorTexture().stream(), def);
+}
+
+std::optional<engine::Vec2Array> windowsvideodetect_file::GetPixelFacekeypointArray() {
+    engine::Vec2Array points;
+    if (Faces* faces = GetFaces())
+        for (faceinfo& face : *faces)
+            points.insert(points.end(), face.GetPixelKeypointArray().begin(),
+                          face.GetPixelKeypointArray().end());
+    return points;
+}
+
+void windowsvideodetect_file::UpdateKeypoints(int idx, const engine::Vec2Array& keypoint) {
+    Faces* faces = GetFaces();
+    if (!faces || idx < 0 || static_cast<size_t>(idx) >= faces->size()) {
+        LOG("videodecet:UpdateKeypoints ignores face " + std::to_string(idx) + " of frame " +
+            std::to_string(frameindex));
+        return;
+    }
+    (*faces)[static_cast<size_t>(idx)].UpdateKeypoints(keypoint);
+}
+
+}  // namespace zarvoroot

@@ -1,0 +1,36 @@
+#include "zarvoroot/common/script/videodecet/windowsvideodetect_video.h"
+
+#include "platform/engine/World.h"
+#include "platform/host/ml/MachineLearning.h"
+#include "zarvoroot/common/script/videodecet/VideoQuad.h"
+
+namespace zarvoroot {
+
+void windowsvideodetect_video::Initialize(const std::string& imagedoc, const std::string& imagefile,
+                                          const std::string& /*pointfile*/) {
+    startReplay(imagedoc, imagefile, true, true);
+    pointrenders.clear();
+    for (int k = 0; k < maxfacecount; ++k) pointrenders.push_back(videoquad::makePoints(106));
+    faceService_ = &engine::World::current().machineLearning().faceAnalysis();
+    faceService_->SetMaxFaces(maxfacecount);
+}
+
+bool windowsvideodetect_video::Update(double def) {
+    if (!nextFrame(def)) return false;
+    faces = Faces{};
+    actioninfos = Persons(videoquad::kMaxPersons);
+    const engine::StreamTexture& shown = animation->colorTexture();
+    const engine::Vec2 frameSize(shown.width(), shown.height());
+    faceService_->Run(shown.stream());
+    for (int i = 0; i < faceService_->FaceCount(); ++i) {
+        const host::AnalysedFace& found = faceService_->Face(i);
+        faceinfo& face = faces->emplace_back(frameSize);
+        for (const engine::Vec2& p : found.landmarks) face.PushKeypoint(p.x, p.y);
+        face.PushRotation(found.angles.x, found.angles.y, found.angles.z);
+    }
+    videoquad::showFacePoints(pointrenders, GetFaces(), true);
+    newframecallback.callAll();
+    return true;
+}
+
+}  // namespace zarvoroot
