@@ -37,7 +37,7 @@ const char* usage() {
     return "usage: zarvoro-sim [--frames N] [--dt SECONDS] [--size WxH] [--profile android|windows] "
            "[--debug] "
            "[--script FILE] [--level FILE] [--assets FILE] [--dump-screen] [--dump-scene] [--board] "
-           "[--autoplay] [--screen headless|game]";
+           "[--autoplay] [--screen headless|game] [--snapshot FRAME:FILE.png]...";
 }
 
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -100,6 +100,11 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             o.dumpScreen = true;
         } else if (a == "--dump-scene") {
             o.dumpScene = true;
+        } else if (a == "--snapshot") {
+            if (!value(v)) return std::nullopt;
+            SnapshotRequest shot;
+            if (!parseSnapshot(v, shot, error)) return std::nullopt;
+            o.snapshots.push_back(std::move(shot));
         } else if (a == "--board") {
             o.board = true;
         } else if (a == "--autoplay") {

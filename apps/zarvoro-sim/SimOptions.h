@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/zarvoro-sim/SceneSnapshot.h"
 #include "platform/engine/World.h"
 
 #ifndef ZARVORO_SIM_ASSETS
@@ -30,6 +31,7 @@ struct SimOptions {
     bool dumpScreen = false;  // every render-controller call as a JSON line
     bool dumpScene = false;   // the shown widgets of the scene as JSON lines at the end of the run
     bool board = false;       // the board as text whenever it is quiet
+    std::vector<SnapshotRequest> snapshots;  // pictures of the scene after those frames
     // Plays the host and the player: match finished once the board is drawn, then a move of the move
     // search whenever the board is still, until the game is over; the run ends with the game.
     bool autoplay = false;

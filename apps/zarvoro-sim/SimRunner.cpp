@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "apps/zarvoro-sim/SceneSnapshot.h"
 #include "apps/zarvoro-sim/StubLogicController.h"
 #include "apps/zarvoro-sim/StubRenderController.h"
 #include "platform/engine/scene/SceneQuery.h"
@@ -181,6 +182,15 @@ void SimRunner::printScene() {
     }
 }
 
+void SimRunner::takeSnapshots(int64_t frame) {
+    for (const SnapshotRequest& shot : options_.snapshots) {
+        if (shot.frame != frame) continue;
+        std::string error;
+        if (!writeSnapshot(world_, options_.width, options_.height, shot.file, error))
+            zarvoroot::WARNING("--snapshot: " + error);
+    }
+}
+
 zarvoroot::HeadlessScreen* SimRunner::screen() const {
     return dynamic_cast<zarvoroot::HeadlessScreen*>(zarvoroot::g_game_interface);
 }
@@ -282,20 +292,28 @@ bool SimRunner::run() {
             zarvoroot::WARNING("--level: the windows profile plays the simulated host's canned game instead");
     }
     if (options_.board) printBoardIfQuiet(0);
+    takeSnapshots(0);
 
     size_t next = 0;
     bool ended = false;
+    int64_t lastFrame = 0;
     for (int64_t frame = 1; frame <= options_.frames && !ended; ++frame) {
+        lastFrame = frame;
         while (next < events_.size() && events_[next].at <= frame) deliver(events_[next++]);
         if (options_.autoplay) autoplayStep();
         world_.step(options_.dt);
         if (options_.board) printBoardIfQuiet(frame);
+        takeSnapshots(frame);
         ended = printEndIfSettled(frame) && options_.autoplay;
     }
     if (options_.autoplay && !ended)
         zarvoroot::WARNING("--autoplay: the game has not ended after " + std::to_string(options_.frames) +
                            " frames");
     if (options_.dumpScene) printScene();
+    for (const SnapshotRequest& shot : options_.snapshots)
+        if (shot.frame > lastFrame)
+            zarvoroot::WARNING("--snapshot at frame " + std::to_string(shot.frame) +
+                               " not drawn: the run ended at frame " + std::to_string(lastFrame));
     if (ended) next = events_.size();
     for (; next < events_.size(); ++next)
         zarvoroot::WARNING("script event at frame " + std::to_string(events_[next].at) +

@@ -53,6 +53,8 @@ class SimRunner {
     void printLine(const zarvoroot::Json& line);
     // One line per shown widget of the scene, back to front.
     void printScene();
+    // The pictures asked for after that frame.
+    void takeSnapshots(int64_t frame);
     void deliver(const SimEvent& e);
     // Writes into "root:" the picture of a picture task about to be completed with success.
     void writeTaskPicture(int64_t opid);

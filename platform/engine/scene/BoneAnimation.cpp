@@ -84,6 +84,7 @@ AnimationStatus BoneAnimationComponent::update(double dt) {
     if (std::isfinite(dt) && dt > 0) elapsed_ += dt;
     bool ends = finishNow_ || (!current.loop && elapsed_ >= current.delay + *len);
     if (!ends) return AnimationStatus::Playing;
+    lastEnded_ = current.name;
     queue_.pop_front();
     elapsed_ = 0;
     finishNow_ = false;

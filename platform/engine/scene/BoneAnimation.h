@@ -58,6 +58,8 @@ class BoneAnimationComponent : public Component {
     const std::deque<QueuedAnimation>& queue() const { return queue_; }
     // The animation under way (also while it waits for its delay); empty when none.
     std::string playing() const { return queue_.empty() ? std::string() : queue_.front().name; }
+    // The last animation that ran to its end, whose final pose stays on screen while nothing plays.
+    const std::string& lastEnded() const { return lastEnded_; }
     double elapsed() const { return elapsed_; }
     int bindPoses() const { return bindPoses_; }
     // The length of a named animation: the catalogue's, or the default for a skeleton it lacks.
@@ -76,6 +78,7 @@ class BoneAnimationComponent : public Component {
     bool finishNow_ = false;
     int bindPoses_ = 0;
     std::string skin_;
+    std::string lastEnded_;
     std::vector<Bone> bones_;
 };
 
