@@ -45,7 +45,9 @@ class Picture {
 class SceneSnapshotTest : public ::testing::Test {
   protected:
     void TearDown() override { std::remove(file.c_str()); }
-    std::string file = ::testing::TempDir() + "scene_snapshot_test.png";
+    // One file per test, since the tests may run side by side.
+    std::string file = ::testing::TempDir() + "scene_snapshot_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
 };
 
 engine::ShownWidget picture(const std::string& path, float x, float y, float w, float h) {
