@@ -1,6 +1,7 @@
 #include "apps/zarvoro-sim/SceneSnapshot.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cctype>
@@ -88,6 +89,15 @@ std::string widgetName(const engine::ShownWidget& w) {
     if (!w.animation.empty() || !w.entity) return w.animation;
     auto* anim = w.entity->get<engine::BoneAnimationComponent>();
     return anim ? anim->lastEnded() : std::string();
+}
+
+// cairo and fontconfig keep font caches for the whole process; they are given back at its exit.
+void releaseFontCachesAtExit() {
+    static const bool registered = std::atexit([] {
+                                       cairo_debug_reset_static_data();
+                                       FcFini();
+                                   }) == 0;
+    (void)registered;
 }
 
 }  // namespace
@@ -189,6 +199,7 @@ bool writeSnapshot(const std::vector<engine::ShownWidget>& widgets, int width, i
         return false;
     }
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+    releaseFontCachesAtExit();
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
     cairo_select_font_face(cr.get(), "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
