@@ -165,10 +165,10 @@ TEST_F(GameRenderControllerTest, LevelOnlyCallsDoNothingInADuel) {
     screen->updateUserCollectInfo(candies);
     screen->showGameOverInfo(true);
     EXPECT_TRUE(screen->gameInfo().targets().empty());
-    EXPECT_FALSE(screen->gameInfo().step());
+    EXPECT_EQ(screen->gameInfo()._useStep.shown(), nullptr);
     EXPECT_TRUE(frames(3).empty());
     screen->changebarProgress(gc::Side::Right, 40, 800);
-    EXPECT_EQ(screen->progressBars().bars().at(gc::Side::Right).first, 40);
+    EXPECT_EQ(screen->progressBars().bar(gc::Side::Right)->progress, 40);
     screen->updateUserScore(100);
     EXPECT_EQ(screen->tinyText(), nullptr);
 }
@@ -180,13 +180,15 @@ TEST_F(GameRenderControllerTest, DuelOnlyCallsDoNothingInLevelPlay) {
     EXPECT_TRUE(screen->avatars().players().empty());
     EXPECT_TRUE(receiver->calls.empty());
     screen->changebarProgress(gc::Side::Left, 30, 600);
-    EXPECT_TRUE(screen->progressBars().bars().empty());
-    screen->showWinGameInfo(3, 20, 1000, std::make_shared<BeanCountMap>(BeanCountMap{{2, 5}}), nullptr,
+    EXPECT_EQ(screen->progressBars().bar(gc::Side::Left)->barStage, ProgressBar::IDLE);
+    screen->showWinGameInfo(3, 20, 0, std::make_shared<BeanCountMap>(BeanCountMap{{2, 5}}), nullptr,
                             nullptr, GameViewGrassGoal{4, 1}, std::nullopt);
-    EXPECT_EQ(screen->gameInfo().level(), 3);
+    ASSERT_NE(screen->gameInfo()._grade.shown(), nullptr);
+    EXPECT_EQ(*screen->gameInfo()._grade.shown(), "LV 3");
     EXPECT_EQ(screen->gameInfo().targets().size(), 2u);
     screen->updateUserStep(19);
-    EXPECT_EQ(screen->gameInfo().step(), 19);
+    ASSERT_NE(screen->gameInfo()._useStep.shown(), nullptr);
+    EXPECT_EQ(*screen->gameInfo()._useStep.shown(), "19");
     EXPECT_NE(screen->tinyText(), nullptr);
 }
 

@@ -39,11 +39,12 @@ TEST_F(ScreenFacadesTest, AvatarsAreLaidOutInTheTopCornersAndReportedAtOnce) {
 }
 
 TEST_F(ScreenFacadesTest, AWonGameAsksForTheBonusVoiceBeforeItsEnd) {
+    // Without art every animation lasts a second: success, then bonus times.
     screen->showGameOverInfo(true);
-    EXPECT_EQ(frames(3), Lines{"2: showGameOverInfoFinish"});
+    EXPECT_EQ(frames(20, 0.125), Lines{"16: showGameOverInfoFinish"});
     EXPECT_EQ(host.callsNamed("SendDataWithCode").size(), 1u);
     screen->showGameOverInfo(false);
-    EXPECT_EQ(frames(2), Lines{"1: showGameOverInfoFinish"});
+    EXPECT_EQ(frames(10, 0.125), Lines{"8: showGameOverInfoFinish"});
 }
 
 TEST_F(ScreenFacadesTest, RaysAndStepRewardsReportTheirStages) {

@@ -4,18 +4,22 @@ namespace zarvoroot {
 
 void ClockInterface::initCountDown(OptInt time) {
     if (!time || *time <= 0) return;
-    time_ = time;
-    running_ = false;
+    if (!clock_) clock_ = std::make_unique<Clock>();
+    clock_->setTime(time);
 }
 
 void ClockInterface::startCountDown() {
-    if (!time_) return;
-    time_ = *time_ - 1;
-    running_ = true;
+    if (!clock_) return;
+    clock_->decreaseNum();
+    clock_->start();
 }
 
 void ClockInterface::changeTime(OptInt time) {
-    if (time_ && time) time_ = time;
+    if (clock_) clock_->changeTime(time);
+}
+
+void ClockInterface::jump() {
+    if (clock_) clock_->jump();
 }
 
 }  // namespace zarvoroot

@@ -1,10 +1,11 @@
 #pragma once
-// The duel's countdown clock. Until it is drawn it keeps the seconds shown and whether it runs; it owes
-// no report.
+// The duel's countdown clock, made on its first set-up and kept from then on.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "zarvoroot/Pralix/Script/GameRender/UI/Base/ScreenFacade.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/Clock/Clock.h"
 
 namespace zarvoroot {
 
@@ -13,20 +14,26 @@ class ClockInterface : public ScreenFacade {
     using OptInt = std::optional<int64_t>;
 
     const char* name() const override { return "ClockInterface"; }
-    void clear() override { running_ = false; }
+    void update(double def) override {
+        if (clock_) clock_->update(def);
+    }
+    void clear() override {
+        if (clock_) clock_->clear();
+    }
 
     // Makes the clock on first use; a missing or non-positive time does nothing.
     void initCountDown(OptInt time);
     // Takes a second off and starts; nothing without a clock.
     void startCountDown();
     void changeTime(OptInt time);
-    bool isStart() const { return running_; }
+    void jump();
+    bool isStart() const { return clock_ && clock_->isStart(); }
     // The seconds shown, or nothing before the clock was made.
-    OptInt time() const { return time_; }
+    OptInt time() const { return clock_ ? OptInt(clock_->countDown) : std::nullopt; }
+    const Clock* clock() const { return clock_.get(); }
 
   private:
-    OptInt time_;
-    bool running_ = false;
+    std::unique_ptr<Clock> clock_;
 };
 
 }  // namespace zarvoroot

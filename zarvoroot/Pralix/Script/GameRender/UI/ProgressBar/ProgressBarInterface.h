@@ -1,12 +1,11 @@
 #pragma once
-// The duel's two progress bars, the own (Left) and the opponent's. Until they are drawn they keep the
-// percentage and score of each side; they owe no report.
+// The duel's two progress bars, the own (Left) and the opponent's, made when the window exists.
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <optional>
-#include <utility>
 
 #include "zarvoroot/Pralix/Script/GameRender/UI/Base/ScreenFacade.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/ProgressBar/ProgressBar.h"
 
 namespace zarvoroot {
 
@@ -15,22 +14,25 @@ class ProgressBarInterface : public ScreenFacade {
     using OptInt = std::optional<int64_t>;
 
     const char* name() const override { return "ProgressBarInterface"; }
-    void clear() override {
-        bars_.clear();
-        shown_ = false;
-    }
+    void initialize() override;
+    void update(double def) override;
+    void clear() override;
 
     // Both bars empty, with the score 0.
     void showProgress();
     // Left selects the own bar, any other side the opponent's.
     void changebarProgress(OptInt side, OptInt progress, OptInt score);
-    bool shown() const { return shown_; }
-    // Percentage and score of a bar: 1 the own, 2 the opponent's.
-    const std::map<int, std::pair<OptInt, OptInt>>& bars() const { return bars_; }
+    // At once; the bar keeps the score it shows.
+    void setbarProgress(OptInt side, OptInt progress);
+    // Whether the bars are on the screen.
+    bool shown() const { return leftBar && leftBar->barLayer->isshow; }
+    // The bar of a side, as changebarProgress selects it; null before the window exists.
+    const ProgressBar* bar(OptInt side) const;
 
   private:
-    std::map<int, std::pair<OptInt, OptInt>> bars_;
-    bool shown_ = false;
+    ProgressBar* select(OptInt side) const;
+
+    std::unique_ptr<ProgressBar> leftBar, rightBar;
 };
 
 }  // namespace zarvoroot
