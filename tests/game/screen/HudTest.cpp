@@ -3,6 +3,7 @@
 
 #include "ScreenFixture.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/GameInfo/HudText.h"
+#include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
 
 using namespace zarvoroot;
 namespace gc = GameConstants;
@@ -217,4 +218,46 @@ TEST_F(DuelHudTest, TheClockShowsItsDigitsFrozenThenRunningAndOneDigitBelowTen) 
     }
     screen->changeTime(120);
     EXPECT_EQ(digits(), (Digits{{"countdown_nor_1", -16}, {"countdown_nor_2", 0}}));
+}
+
+TEST_F(DuelHudTest, AvatarsReportTheirLayoutInOrderAndTheirTapsUntilTheReset) {
+    auto players = std::make_shared<BeanUserInfoList>();
+    for (const char* uid : {"7", "8"})
+        players->push_back(
+            std::make_shared<BeanUserInfo>(Json{{"uid", uid}, {"avatar", "https://a/" + std::string(uid)}}));
+    world.resources().catalogue().setPicture(UIGlobal::avatar::bg_female, {110, 110});
+    world.resources().catalogue().setPicture(UIGlobal::avatar::bg_male, {110, 110});
+    std::vector<BeanAvatarDetailInfo> layout;
+    struct Layout : zarvoroot::testing::RecordingReceiver {
+        std::vector<BeanAvatarDetailInfo>* out;
+        void didFinishInitAvatar(const std::vector<BeanAvatarDetailInfo>& list) override { *out = list; }
+    };
+    auto layoutReceiver = std::make_shared<Layout>();
+    layoutReceiver->out = &layout;
+    screen->setCallBack(layoutReceiver);
+    screen->showPlayers(players);
+    ASSERT_EQ(layout.size(), 2u);
+    EXPECT_EQ(layout[0].uid, "7");
+    EXPECT_EQ(layout[1].uid, "8");
+    EXPECT_EQ((std::vector<double>{layout[0].w, layout[0].h, layout[0].x, layout[0].y}),
+              (std::vector<double>{110, 110, -360 + 70, 850 - 240}));
+    EXPECT_EQ(layout[1].x, 360 - 70);
+    const auto& avatars = screen->avatars().players();
+    EXPECT_EQ(avatars[0]->bgImgNode->image_size->x, 110);
+    EXPECT_TRUE(avatars[0]->imgNode->_cur_show);
+
+    const engine::Vec2 half = world.windowSize() / 2.0f;
+    auto tap = [&](double x, double y) {
+        const engine::Vec2 at(static_cast<float>(x) / half.x, static_cast<float>(y) / half.y);
+        screen->OnTouch({{{0, engine::TouchType::Press, at}}});
+        screen->OnTouch({{{0, engine::TouchType::Release, at}}});
+    };
+    tap(360 - 70 + 20, 850 - 240 - 20);
+    EXPECT_EQ(layoutReceiver->calls, Lines{"avatarClickEvent \"8\""});
+    layoutReceiver->calls.clear();
+    tap(0, 0);
+    EXPECT_TRUE(layoutReceiver->calls.empty());
+    screen->reset();
+    tap(360 - 70, 850 - 240);
+    EXPECT_TRUE(layoutReceiver->calls.empty());
 }

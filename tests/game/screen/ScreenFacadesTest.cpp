@@ -30,10 +30,9 @@ TEST_F(ScreenFacadesTest, AvatarsAreLaidOutInTheTopCornersAndReportedAtOnce) {
     EXPECT_EQ(receiver->calls, Lines{"didFinishInitAvatar 3"});
     const auto& placed = screen->avatars().players();
     ASSERT_EQ(placed.size(), 3u);
-    EXPECT_EQ(placed[0].x, -360 + 70);
-    EXPECT_EQ(placed[1].x, 360 - 70);
-    EXPECT_EQ(placed[2].x, -360 + 70);
-    EXPECT_EQ(placed[0].y, 850 - 240);
+    EXPECT_EQ(placed[0]->getCenter(), (std::pair<double, double>{-360 + 70, 850 - 240}));
+    EXPECT_EQ(placed[1]->getCenter(), (std::pair<double, double>{360 - 70, 850 - 240}));
+    EXPECT_EQ(placed[2]->getCenter(), (std::pair<double, double>{-360 + 70, 850 - 240}));
     screen->reset();
     EXPECT_TRUE(screen->avatars().players().empty());
 }

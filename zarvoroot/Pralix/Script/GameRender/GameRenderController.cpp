@@ -2,6 +2,7 @@
 
 #include "zarvoroot/Pralix/Script/GameGlobals.h"
 #include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
+#include "zarvoroot/common/script/base/FrameGlobals.h"
 #include "zarvoroot/common/script/base/ZarvoMain.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
 #include "zarvoroot/common/script/base/utils.h"
@@ -31,6 +32,7 @@ GameRenderController::GameRenderController()
 
 GameRenderController::~GameRenderController() {
     if (g_game_interface == this) g_game_interface = nullptr;
+    if (g_touchEventManage_interface == &touch_) g_touchEventManage_interface = nullptr;
 }
 
 void GameRenderController::createBackgrounds() {
@@ -65,6 +67,8 @@ void GameRenderController::placeBackgrounds() {
 }
 
 void GameRenderController::Preload() {
+    g_touchEventManage_interface = &touch_;
+    touch_.Initialize();
     createBackgrounds();
     hideAllBg();
     for (ScreenFacade* f : preloadOrder_) f->preload();
@@ -90,7 +94,8 @@ void GameRenderController::OnUpdate(double def) {
     for (ScreenFacade* f : updateOrder_) f->update(def);
 }
 
-void GameRenderController::OnTouch(const engine::TouchInfo&) {
+void GameRenderController::OnTouch(const engine::TouchInfo& touchinfo) {
+    touch_.OnTouch(touchinfo);
     banner_.hideBanner();
 }
 

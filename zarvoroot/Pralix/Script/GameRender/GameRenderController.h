@@ -28,6 +28,7 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Score/ScoreInterface.h"
 #include "zarvoroot/common/script/base/render/BaseImageNode.h"
 #include "zarvoroot/common/script/base/render/BaseTextNode.h"
+#include "zarvoroot/common/script/base/render/BaseTouchEvent.h"
 
 namespace zarvoroot {
 
@@ -156,6 +157,8 @@ class GameRenderController : public GameRenderInterface,
     // A one-point text that works around a crash of some low-end devices on entering the game page.
     std::unique_ptr<BaseTextNode> _useless_num;
     std::array<std::unique_ptr<BaseImageNode>, 6> backgrounds_;
+    // The touch dispatcher of the screen, published as g_touchEventManage_interface from the preload on.
+    BaseTouchEvent touch_;
 
     CandyInterface candy_;
     RayInterface ray_;

@@ -1,35 +1,34 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Avatar/AvatarInter.h"
 
-#include "zarvoroot/common/script/base/baseConstants.h"
+#include "zarvoroot/Pralix/Script/Bean/AppOp/BeanAvatarDetailInfo.h"
 #include "zarvoroot/common/script/base/utils.h"
 
 namespace zarvoroot {
 
-namespace {
-
-constexpr double kSideInset = 70;
-constexpr double kTopInset = 240;
-
-}  // namespace
-
-void AvatarInter::showPlayers(const BeanUserInfoListPtr& playerList) {
-    if (!playerList || playerList->empty()) return;
-    const auto& constants = baseConstants();
+void AvatarInter::showPlayers(const BeanUserInfoListPtr& list) {
+    if (!list || list->empty()) return;
+    auto tapped = [](const Json& uid, double x, double y) {
+        withReceiver([&](GameRenderCallback& cb) { cb.avatarClickEvent(uid, x, y); });
+    };
     std::vector<BeanAvatarDetailInfo> placed;
-    int64_t place = 0;
-    for (const auto& player : *playerList) {
+    size_t place = 0;
+    for (const auto& player : *list) {
         ++place;
-        if (!player) continue;
-        debug_log_tag("avatar", "showPlayers uid = %s", player->uid.value_or(""));
-        const bool left = place % 2 == 1;
-        const double x = left ? -constants.screenwidth / 2 + gScale(kSideInset)
-                              : constants.screenwidth / 2 - gScale(kSideInset);
-        const double y = constants.screenhight / 2 - gScale(kTopInset);
-        // No frame picture is drawn yet, so the avatar has no size.
-        playerList_.emplace_back(player->uid ? Json(*player->uid) : Json(), 0, 0, x, y);
-        placed.push_back(playerList_.back());
+        debug_log_tag("avatar", "showPlayers uid = %s", player && player->uid ? *player->uid : std::string());
+        auto avatar = std::make_unique<Avatar>(player, place);
+        avatar->setPosByIndex(place);
+        avatar->setClickCallBack(tapped);
+        const auto [w, h] = avatar->getSize();
+        const auto [x, y] = avatar->getCenter();
+        placed.emplace_back(player && player->uid ? Json(*player->uid) : Json(), w, h, x, y);
+        playerList.push_back(std::move(avatar));
     }
     withReceiver([&](GameRenderCallback& cb) { cb.didFinishInitAvatar(placed); });
+}
+
+void AvatarInter::hidePlayers() {
+    for (auto& avatar : playerList) avatar->clear();
+    playerList.clear();
 }
 
 }  // namespace zarvoroot

@@ -1,10 +1,11 @@
 #pragma once
-// The duel's player avatars in the top corners. Until they are drawn each avatar is its player and
-// place; their layout is reported to the match controller as soon as they are placed.
+// The duel's player avatars in the top corners; their layout is reported to the match controller as soon
+// as they are placed, and a tap on one reports its player.
+#include <memory>
 #include <vector>
 
-#include "zarvoroot/Pralix/Script/Bean/AppOp/BeanAvatarDetailInfo.h"
 #include "zarvoroot/Pralix/Script/Bean/BeanUserInfo.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/Avatar/Avatar.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Base/ScreenFacade.h"
 
 namespace zarvoroot {
@@ -16,12 +17,12 @@ class AvatarInter : public ScreenFacade {
 
     // Odd places on the left, even ones on the right; didFinishInitAvatar follows at once.
     void showPlayers(const BeanUserInfoListPtr& playerList);
-    void hidePlayers() { playerList_.clear(); }
+    void hidePlayers();
     // The avatars as placed, in list order.
-    const std::vector<BeanAvatarDetailInfo>& players() const { return playerList_; }
+    const std::vector<std::unique_ptr<Avatar>>& players() const { return playerList; }
 
   private:
-    std::vector<BeanAvatarDetailInfo> playerList_;
+    std::vector<std::unique_ptr<Avatar>> playerList;
 };
 
 }  // namespace zarvoroot
