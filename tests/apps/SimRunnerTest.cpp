@@ -382,14 +382,19 @@ struct TouchScreen : zarvoroot::RenderControllerInterface {
     int presses = 0;
 };
 
+// The stub pair with the touch screen as render controller, made once the runner's world exists.
+SimRunner::Entry touchScreenEntry(std::shared_ptr<TouchScreen>& screen) {
+    return [&screen](zarvoroot::ZarvoMain& main) {
+        SimRunner::installStubControllers(main);
+        screen = std::make_shared<TouchScreen>();
+        main.renderControllerCreator = [s = screen] { return s; };
+    };
+}
+
 TEST(SimTouchTest, ScriptTouchesReachTheDispatcherThroughTheMainObject) {
     std::ostringstream out;
     std::shared_ptr<TouchScreen> screen;
-    auto entry = [&](zarvoroot::ZarvoMain& main) {
-        SimRunner::installStubControllers(main);
-        screen = std::make_shared<TouchScreen>();
-        main.renderControllerCreator = [screen] { return screen; };
-    };
+    SimRunner::Entry entry = touchScreenEntry(screen);
     SimRunner runner(options({"--frames", "3", "--debug"}), script(R"({"at":1,"touch":[0,360,640]}
 {"at":2,"touch":[0,10,10]}
 {"at":2,"touch":[2,10,10]})"),
@@ -404,11 +409,7 @@ TEST(SimTouchTest, ScriptTouchesReachTheDispatcherThroughTheMainObject) {
 TEST(SimTouchTest, ASuccessfulPictureTaskFromTheScriptWritesThePictureFirst) {
     std::ostringstream out;
     std::shared_ptr<TouchScreen> screen;
-    auto entry = [&](zarvoroot::ZarvoMain& main) {
-        SimRunner::installStubControllers(main);
-        screen = std::make_shared<TouchScreen>();
-        main.renderControllerCreator = [screen] { return screen; };
-    };
+    SimRunner::Entry entry = touchScreenEntry(screen);
     SimRunner runner(options({"--frames", "2", "--dump-scene"}),
                      script(R"({"at":1,"taskFinish":[2,true,null]})"), out, entry, false);
     runner.run();

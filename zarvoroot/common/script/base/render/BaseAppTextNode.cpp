@@ -7,17 +7,7 @@
 
 namespace zarvoroot {
 
-namespace {
-
-std::unique_ptr<BaseImageNode> hiddenImage() {
-    auto image = std::make_unique<BaseImageNode>();
-    image->SetShow(false);
-    return image;
-}
-
-}  // namespace
-
-BaseAppTextNode::BaseAppTextNode() : VirtualNode(NodeView{}, nullptr), image(hiddenImage()) {
+BaseAppTextNode::BaseAppTextNode() : VirtualNode(NodeView{}, nullptr), image(BaseImageNode::hidden()) {
     node = image->node;
 }
 

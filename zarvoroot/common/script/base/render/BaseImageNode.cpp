@@ -12,6 +12,12 @@ BaseImageNode::BaseImageNode() : image(engine::World::current().resources().crea
     SetCull(false);
 }
 
+std::unique_ptr<BaseImageNode> BaseImageNode::hidden() {
+    auto image = std::make_unique<BaseImageNode>();
+    image->SetShow(false);
+    return image;
+}
+
 bool BaseImageNode::CreateResource(const std::string& path, bool flip,
                                    const std::optional<std::string>& material) {
     engine::TextureOptions o;

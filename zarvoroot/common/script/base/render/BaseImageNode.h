@@ -2,6 +2,7 @@
 // The screen widget showing one picture as a flat sprite, sized from the picture: w by h pixels show as
 // w x global scale by h x global scale. A widget loaded before the window size is known takes its full
 // size once, on its first show after it.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,8 @@ namespace zarvoroot {
 class BaseImageNode : public QuadNode {
   public:
     BaseImageNode();
+    // A new widget, hidden.
+    static std::unique_ptr<BaseImageNode> hidden();
 
     // Loads the picture (clamped, linear) and, when it loaded, the quad with the material (the pixel
     // sprite material when none is given); true when both were made.

@@ -7,17 +7,8 @@
 
 namespace zarvoroot {
 
-namespace {
-
-std::unique_ptr<BaseImageNode> hiddenImage() {
-    auto image = std::make_unique<BaseImageNode>();
-    image->SetShow(false);
-    return image;
-}
-
-}  // namespace
-
-BaseNetImageNode::BaseNetImageNode() : TransNode(NodeView{}, nullptr, nullptr), image(hiddenImage()) {
+BaseNetImageNode::BaseNetImageNode()
+    : TransNode(NodeView{}, nullptr, nullptr), image(BaseImageNode::hidden()) {
     node = image->node;
     trans = image->trans;
 }

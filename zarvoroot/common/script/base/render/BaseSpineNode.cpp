@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "zarvoroot/common/script/base/baseConstants.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/RenderNode.h"
 
 namespace zarvoroot {
 
@@ -51,10 +52,7 @@ void BaseSpineNode::SetShow(bool show) {
 }
 
 void BaseSpineNode::SetCull(bool iscull) {
-    if (iscull)
-        render->setProperty(engine::render_property::kCull);
-    else
-        render->eraseProperty(engine::render_property::kCull);
+    RenderNode::setRenderProperty(*render, engine::render_property::kCull, iscull);
 }
 
 void BaseSpineNode::startAnimation(const std::string& name, bool loop, double delayInterval) {

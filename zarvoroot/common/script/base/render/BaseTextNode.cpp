@@ -11,8 +11,17 @@ namespace zarvoroot {
 
 namespace {
 
-engine::Quat halfTurn() {
-    return glm::angleAxis(static_cast<float>(std::numbers::pi), engine::Vec3(0, 0, 1));
+// The transform steps both text widgets share.
+void scaleText(TransNode& n, const engine::Vec3& basescale, double s) {
+    n.TransNode::SetLocalScale(basescale * static_cast<float>(s));
+}
+void placeText(TransNode& n, std::optional<engine::Vec3>& keep, const engine::Vec3& pos) {
+    keep = engine::Vec3(pos.x, pos.y, 0);
+    n.TransNode::SetLocalPosition(*keep);
+}
+void turnText(TransNode& n) {
+    n.TransNode::SetLocalRotation(
+        glm::angleAxis(static_cast<float>(std::numbers::pi), engine::Vec3(0, 0, 1)));
 }
 
 // A dropped text leaves the scene with its engine node and gives its string back.
@@ -99,9 +108,7 @@ void BaseTextNode::CreateResource(const std::string& str, double size, const eng
     }
 
     materialPath = baseConstants().fontmaterial;
-    lyricMaterialEntity = render->addMaterialPass(materialPath);
-    lyricMaterialEntity->params[TextNode::kOutlineColor] = engine::Vec4(0, 0, 0, 1);
-    lyricMaterialEntity->params[TextNode::kOutlineStrength] = 0.0f;
+    lyricMaterialEntity = addPlainTextPass(*render, materialPath);
     RenderNode::CreateResource(materialPath, engine::RenderMode::Triangles, vertexstream, indicesstream);
     texture = tstring ? tstring->texture : nullptr;
     render->setTexture(engine::predefined_slot::kDiffuseTexture, texture);
@@ -110,12 +117,11 @@ void BaseTextNode::CreateResource(const std::string& str, double size, const eng
 }
 
 void BaseTextNode::SetLocalScale(double s) {
-    TransNode::SetLocalScale(basescale * static_cast<float>(s));
+    scaleText(*this, basescale, s);
 }
 
 void BaseTextNode::SetLocalPosition(const engine::Vec3& pos) {
-    _pos = engine::Vec3(pos.x, pos.y, 0);
-    TransNode::SetLocalPosition(*_pos);
+    placeText(*this, _pos, pos);
 }
 
 void BaseTextNode::SetLayer(double layer) {
@@ -123,7 +129,7 @@ void BaseTextNode::SetLayer(double layer) {
 }
 
 void BaseTextNode::SetLocalRotation(std::optional<double>) {
-    TransNode::SetLocalRotation(halfTurn());
+    turnText(*this);
 }
 
 void BaseTextNode::Clear() {
@@ -150,12 +156,11 @@ void BaseTextNode::CreateResource(const std::string& str, double size, const eng
 }
 
 void BaseTextNode::SetLocalScale(double s) {
-    TransNode::SetLocalScale(basescale * static_cast<float>(s));
+    scaleText(*this, basescale, s);
 }
 
 void BaseTextNode::SetLocalPosition(const engine::Vec3& pos) {
-    _pos = engine::Vec3(pos.x, pos.y, 0);
-    TransNode::SetLocalPosition(*_pos);
+    placeText(*this, _pos, pos);
 }
 
 void BaseTextNode::SetLayer(double layer) {
@@ -163,7 +168,7 @@ void BaseTextNode::SetLayer(double layer) {
 }
 
 void BaseTextNode::SetLocalRotation(std::optional<double>) {
-    TransNode::SetLocalRotation(halfTurn());
+    turnText(*this);
 }
 
 }  // namespace basetextnode_new

@@ -52,29 +52,30 @@ void RenderNode::SetParameter(const std::string& slot, const std::optional<engin
     if (value) render->setParameter(slot, *value);
 }
 
-void RenderNode::SetShow(bool show) {
-    if (show == isshow) return;
-    isshow = show;
-    if (show)
-        render->setProperty(engine::render_property::kShow);
+void RenderNode::setRenderProperty(engine::RenderComponent& r, const char* property, bool on) {
+    if (on)
+        r.setProperty(property);
     else
-        render->eraseProperty(engine::render_property::kShow);
+        r.eraseProperty(property);
+}
+
+void RenderNode::setCachedProperty(engine::RenderComponent& r, const char* property, bool& field,
+                                   bool value) {
+    if (value == field) return;
+    field = value;
+    setRenderProperty(r, property, value);
+}
+
+void RenderNode::SetShow(bool show) {
+    setCachedProperty(*render, engine::render_property::kShow, isshow, show);
 }
 
 void RenderNode::SetShadowCaster(bool caster) {
-    if (caster == iscaster) return;
-    iscaster = caster;
-    if (caster)
-        render->setProperty(engine::render_property::kShadowCaster);
-    else
-        render->eraseProperty(engine::render_property::kShadowCaster);
+    setCachedProperty(*render, engine::render_property::kShadowCaster, iscaster, caster);
 }
 
 void RenderNode::SetCull(bool cull) {
-    if (cull)
-        render->setProperty(engine::render_property::kCull);
-    else
-        render->eraseProperty(engine::render_property::kCull);
+    setRenderProperty(*render, engine::render_property::kCull, cull);
 }
 
 void RenderNode::SetBindBox(const engine::Aabb& aabb) {

@@ -48,6 +48,11 @@ class RenderNode : public TransNode {
     void SetKeepSource(bool keep);
     bool IsRenderProperty(const std::string& p) const;
 
+    // Sets or erases a property of a render component.
+    static void setRenderProperty(engine::RenderComponent& r, const char* property, bool on);
+    // Records `value` in `field` and passes it to the property, only when it differs from the field.
+    static void setCachedProperty(engine::RenderComponent& r, const char* property, bool& field, bool value);
+
     bool isshow = true;
     bool iscaster = true;
     engine::RenderComponent* render = nullptr;

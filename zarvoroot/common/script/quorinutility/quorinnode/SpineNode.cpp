@@ -1,6 +1,7 @@
 #include "zarvoroot/common/script/quorinutility/quorinnode/SpineNode.h"
 
 #include "platform/engine/World.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/RenderNode.h"
 
 namespace zarvoroot {
 
@@ -48,12 +49,7 @@ engine::Bone* SpineNode::FindBone(const std::string& name) {
 }
 
 void SpineNode::SetShow(bool show) {
-    if (show == isshow) return;
-    isshow = show;
-    if (show)
-        render->setProperty(engine::render_property::kShow);
-    else
-        render->eraseProperty(engine::render_property::kShow);
+    RenderNode::setCachedProperty(*render, engine::render_property::kShow, isshow, show);
 }
 
 }  // namespace zarvoroot

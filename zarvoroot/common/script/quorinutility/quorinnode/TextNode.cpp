@@ -13,6 +13,13 @@ void registerOutlineSlots() {
         m.publish(name, m.registerSlot(name, engine::SlotKind::Uniform));
 }
 
+engine::MaterialPass* addPlainTextPass(engine::RenderComponent& render, const std::string& material) {
+    engine::MaterialPass* pass = render.addMaterialPass(material);
+    pass->params[TextNode::kOutlineColor] = engine::Vec4(0, 0, 0, 1);
+    pass->params[TextNode::kOutlineStrength] = 0.0f;
+    return pass;
+}
+
 TextMesh makeTextMesh() {
     TextMesh m{std::make_shared<engine::VertexStream>(), std::make_shared<engine::IndexStream>(), 0};
     m.vertices->declare(engine::vertex_attribute::kPosition, 2);
@@ -87,9 +94,7 @@ void TextNode::CreateResource(const std::string& str, double fontSize, const eng
         outlineMaterialEntity->params[kOutlineColor] = outlineColor;
         outlineMaterialEntity->params[kOutlineStrength] = static_cast<float>(*outlineStrength);
     }
-    lyricMaterialEntity = render->addMaterialPass(materialPath);
-    lyricMaterialEntity->params[kOutlineColor] = engine::Vec4(0, 0, 0, 1);
-    lyricMaterialEntity->params[kOutlineStrength] = 0.0f;
+    lyricMaterialEntity = addPlainTextPass(*render, materialPath);
     RenderNode::CreateResource(materialPath, engine::RenderMode::Triangles, vertexstream, indicesstream);
     render->setTexture(engine::predefined_slot::kDiffuseTexture, texture);
     scale = engine::Vec3(1, 1, 1);

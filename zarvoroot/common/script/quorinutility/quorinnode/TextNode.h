@@ -58,6 +58,9 @@ class TextNode : public RenderNode {
 // Registers and publishes the two outline slots; every text node and text widget does so.
 void registerOutlineSlots();
 
+// A pass of the font material without outline: outline colour opaque black, strength 0.
+engine::MaterialPass* addPlainTextPass(engine::RenderComponent& render, const std::string& material);
+
 // A new mesh of the text layout: positions and first texture coordinates of two components and colours
 // of four, and 16-bit indices.
 struct TextMesh {
