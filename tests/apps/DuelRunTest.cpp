@@ -254,6 +254,26 @@ TEST_F(DuelRunTest, AutoplayPlaysTheCannedDuelToTheSameEndOnTheGameScreen) {
     EXPECT_EQ(drawn, plain);
 }
 
+TEST_F(DuelRunTest, OnTheGameScreenTouchesOnACandyMakeTheMoveTheSwipeEventMakes) {
+    // Cell (1, 1) of the duel's board lies at (52, 407.5) from the top-left of a 720 by 1280 window.
+    const std::string touches = R"({"at":1,"matchFinish":true}
+{"at":20,"touch":[0,52,407.5]}
+{"at":21,"touch":[1,70,407.5]}
+{"at":22,"touch":[1,95,407.5]}
+{"at":23,"touch":[2,95,407.5]})";
+    const std::string swipe = R"({"at":1,"matchFinish":true}
+{"at":20,"swipe":[1,1,1,2]})";
+    auto byTouch = pkReports(
+        run({"--profile", "windows", "--frames", "200"}, touches, "", SimRunner::installGameScreen));
+    auto bySwipe =
+        pkReports(run({"--profile", "windows", "--frames", "200"}, swipe, "", SimRunner::installGameScreen));
+    ASSERT_FALSE(bySwipe.empty());
+    EXPECT_EQ(byTouch, bySwipe);
+    size_t swaps = 0;
+    for (const auto& row : byTouch) swaps += row["opdata"] != Json::parse("[0,0,0,0]");
+    EXPECT_EQ(swaps, 1u);
+}
+
 TEST_F(DuelRunTest, TheGameScreenShowsTheDuelsBackgroundsAndItsNineByNineCells) {
     auto [status, out] = runBinary("--screen game --profile windows --frames 120 --dump-scene");
     EXPECT_EQ(status, 0);

@@ -40,17 +40,41 @@ TEST_F(CandyTest, ASwipeAsksForTheNeighbourItPointsAt) {
     for (const auto& c : cases) {
         receiver->calls.clear();
         CandyPtr w = candy(3, 3);
-        w->pressed = true;
+        w->setPressStat(true);
         const engine::Vec3 from = cellPoint(3, 3);
         w->moveCandy(from, from + engine::Vec3(c.dx, c.dy, 0));
         const Lines expected = *c.asked ? Lines{std::string("candySwapCallBack 3x3 ") + c.asked} : Lines{};
         EXPECT_EQ(receiver->calls, expected) << c.dx << "," << c.dy;
-        EXPECT_EQ(w->pressed, c.stillPressed) << c.dx << "," << c.dy;
+        EXPECT_EQ(w->getPressStat(), c.stillPressed) << c.dx << "," << c.dy;
     }
     receiver->calls.clear();
     const engine::Vec3 top = cellPoint(1, 2);
     candy(1, 2)->moveCandy(top, top + engine::Vec3(0, 30, 0));
     EXPECT_EQ(receiver->calls, Lines{"candySwapCallBack 1x2 0x2"});
+}
+
+TEST_F(CandyTest, TouchesOnACandyMakeTheSameRequestAsASwipe) {
+    const engine::Vec2 half = world.windowSize() / 2.0f;
+    auto touch = [&](engine::TouchType type, const engine::Vec3& pixel) {
+        engine::TouchPoint p;
+        p.type = type;
+        p.position = engine::Vec2(pixel.x, pixel.y) / half;
+        screen->OnTouch(engine::TouchInfo{{p}});
+    };
+    const engine::Vec3 centre = cellPoint(3, 3);
+    touch(engine::TouchType::Press, centre);
+    touch(engine::TouchType::Move, centre + engine::Vec3(5, 0, 0));
+    EXPECT_TRUE(receiver->calls.empty());
+    touch(engine::TouchType::Move, centre + engine::Vec3(30, 0, 0));
+    touch(engine::TouchType::Move, centre + engine::Vec3(0, 60, 0));
+    touch(engine::TouchType::Release, centre);
+    EXPECT_EQ(receiver->calls, Lines{"candySwapCallBack 3x3 3x4"});
+    // A hidden candy takes no touch.
+    receiver->calls.clear();
+    candy(4, 4)->hide();
+    touch(engine::TouchType::Press, cellPoint(4, 4));
+    touch(engine::TouchType::Move, cellPoint(4, 4) + engine::Vec3(0, -30, 0));
+    EXPECT_TRUE(receiver->calls.empty());
 }
 
 TEST_F(CandyTest, ASwapExchangesTheCellsAtOnceAndBothGlidesArriveTogether) {
@@ -151,7 +175,7 @@ TEST_F(CandyTest, ExplosionsPlayTheirPartsAndReportTheirEvents) {
     EXPECT_EQ(playing(3, 3), "bomb_spe_nor_pre_1");
     EXPECT_EQ(playing(4, 4), "bomb_pkg_4");
     EXPECT_EQ(playing(5, 5), "bomb_spe_hor_pre_5");
-    EXPECT_EQ(candy(2, 2)->layer, UIGlobal::layer_num::L_N_CANDY_SPE_BOMB);
+    EXPECT_EQ(candy(2, 2)->getLayer(), double{UIGlobal::layer_num::L_N_CANDY_SPE_BOMB});
     Lines lines = frames(180);
     EXPECT_EQ(lines, (Lines{"1: showRayShowFinish 3x3", "60: candyBombDidFinish 1x1",
                             "60: showCandyShowFinishPart2 2x2", "60: showCandyShowFinishPart1 3x3",
@@ -185,7 +209,7 @@ TEST_F(CandyTest, LooksByKind) {
     CandyPtr w = candy(1, 1);
     w->setCandyType(3, sp::HORIZONTAL_STRIPE);
     EXPECT_EQ(playing(1, 1), "static_hor_3");
-    EXPECT_EQ(w->layer, UIGlobal::layer_num::L_N_CANDY_SPE_BOMB);
+    EXPECT_EQ(w->getLayer(), double{UIGlobal::layer_num::L_N_CANDY_SPE_BOMB});
     EXPECT_TRUE(w->showStaticAni);
     w->setCandyType(0, sp::RAY);
     EXPECT_EQ(playing(1, 1), "static_ray");

@@ -8,6 +8,8 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Base/ScreenFacade.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Base/SpineWidget.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Candy/CandySpineName.h"
+#include "zarvoroot/common/script/base/FrameGlobals.h"
+#include "zarvoroot/common/script/base/render/BaseTouchEvent.h"
 #include "zarvoroot/common/script/base/utils.h"
 
 namespace zarvoroot {
@@ -57,6 +59,15 @@ void Candy::init() {
     setCurrentLayer(layers::L_N_CANDY);
     candylayer->setAnimationCallBack(this);
     setPosition(engine::Vec3(-1000, 0, 0));
+    bindrectnode(std::make_shared<BindRectNode>(
+        *candylayer, engine::Vec2(static_cast<float>(layerWid), static_cast<float>(layerHei))));
+    setCheckShowFunction([this](const std::any&) { return isShown(); });
+    setMoveCallBack([this](BaseTouchClass&, const std::optional<engine::Vec2>& from, const engine::Vec2& to,
+                           const std::any&) {
+        if (from) moveCandy(engine::Vec3(*from, 0), engine::Vec3(to, 0));
+    });
+    if (g_touchEventManage_interface)
+        g_touchEventManage_interface->AddListenEvent(engine::TouchType::Move, *this);
     showStaticAni = false;
 }
 
@@ -77,7 +88,7 @@ void Candy::setPosition(const engine::Vec3& p) {
 }
 
 void Candy::setCurrentLayer(int l) {
-    layer = l;
+    setLayer(l);
     candylayer->SetLayer(l);
 }
 
@@ -550,7 +561,7 @@ void Candy::moveCandy(const engine::Vec3& fromPixel, const engine::Vec3& toPixel
         return;
     }
     debug_log("from row:%d column%d to row:%d column%d", row, column, targetRow, targetColumn);
-    pressed = false;
+    setPressStat(false);
     swapCandyCallBack(row, column, targetRow, targetColumn);
 }
 

@@ -13,6 +13,7 @@
 
 #include "zarvoroot/Pralix/Script/Bean/BeanBombInfo.h"
 #include "zarvoroot/common/script/base/render/BaseSpineNode.h"
+#include "zarvoroot/common/script/base/render/BaseTouchClass.h"
 
 namespace zarvoroot {
 
@@ -53,14 +54,15 @@ struct CandyTrace {
     engine::Vec3 targetPos{0.0f};
 };
 
-class Candy : public AnimationOwner {
+class Candy : public BaseTouchClass, public AnimationOwner {
   public:
     using SwapCallback = std::function<void(int64_t, int64_t, int64_t, int64_t)>;
     using CellCallback = std::function<void(int64_t row, int64_t column)>;
 
     Candy(int64_t row, int64_t column, SwapCallback swapCandyCallBack);
 
-    // Layer, animation owner, place off the screen; once, after the window exists.
+    // Layer, animation owner, place off the screen, a 72 by 72 hit rectangle on the picture and the
+    // registration as a move listener with the touch dispatcher; once, after the window exists.
     void init();
     // A spare taken back into use.
     void reInit(int64_t row, int64_t column, SwapCallback swapCandyCallBack);
@@ -112,7 +114,7 @@ class Candy : public AnimationOwner {
 
     // The swipe: a move of the pressed finger from the press point to the current point, in pixels.
     void moveCandy(const engine::Vec3& fromPixel, const engine::Vec3& toPixel);
-    // Whether the candy takes touches: its picture is shown.
+    // Whether the candy is seen, and so takes touches: its picture is shown.
     bool isShown() const { return candylayer->isshow; }
     // True while an operation waits for its end.
     bool busy() const { return static_cast<bool>(callback); }
@@ -127,8 +129,6 @@ class Candy : public AnimationOwner {
     bool showStaticAni = false;
     std::unique_ptr<BaseSpineNode> candylayer;
     double layerWid = 0, layerHei = 0;
-    int layer = 0;
-    bool pressed = false;
     engine::Vec3 position{0.0f};
     engine::Vec3 targetposition{0.0f};
     engine::Vec3 movedir{0.0f};
