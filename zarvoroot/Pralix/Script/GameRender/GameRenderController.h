@@ -139,6 +139,7 @@ class GameRenderController : public GameRenderInterface,
     GrassInter& grass() { return grass_; }
     GameTipInterface& tips() { return tips_; }
     BannerInterface& banners() { return banner_; }
+    RayInterface& rays() { return ray_; }
     GameInfoInterface& gameInfo() { return gameInfo_; }
     ProgressBarInterface& progressBars() { return progressBar_; }
     ClockInterface& clock() { return clock_; }
