@@ -85,10 +85,12 @@ MaterialPass* RenderComponent::addMaterialPass(const std::string& material) {
 
 bool RenderComponent::createResource() {
     ++createCount_;
-    created_ = !materialPath_.empty() || !materialText_.empty();
+    created_ = !materialPath_.empty() || !materialText_.empty() || !passes_.empty();
     if (World* world = World::currentOrNull()) {
         Resources& res = world->resources();
         if (!materialPath_.empty() && !res.loads(materialPath_)) created_ = false;
+        for (const auto& pass : passes_)
+            if (!res.loads(pass->material)) created_ = false;
         if (!meshPath_.empty() && !res.loads(meshPath_)) created_ = false;
         for (const TextureRequest& t : textures_) {
             Texture* tex = res.createTexture();
@@ -197,12 +199,12 @@ RenderTarget* CameraComponent::createRenderTarget() {
     return ownTargets_.back().get();
 }
 
-void CameraComponent::attachPostEffect(void* effect) {
+void CameraComponent::attachPostEffect(PostEffectEntity* effect) {
     if (effect && std::find(postEffects_.begin(), postEffects_.end(), effect) == postEffects_.end())
         postEffects_.push_back(effect);
 }
 
-void CameraComponent::detachPostEffect(void* effect) {
+void CameraComponent::detachPostEffect(PostEffectEntity* effect) {
     postEffects_.erase(std::remove(postEffects_.begin(), postEffects_.end(), effect), postEffects_.end());
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 
 class Entity;
 class Texture;
+class PostEffectEntity;
 
 enum class ComponentKind { Transform, Render, Camera, RigidBody, SpringJoint, Other };
 
@@ -65,8 +66,9 @@ enum class RenderMode { Triangles, TriangleStrip, TriangleFan, Points };
 enum class JobType { Synchronous, Asynchronous };
 enum class BufferUsage { Static, Dynamic };
 enum class TextureUsage { Static, Dynamic };
-enum class TextureWrap { Repeat, Clamp, Mirror };
-enum class TextureFilter { Nearest, Linear };
+// Clamp holds the edge texel; Border the border colour.
+enum class TextureWrap { Repeat, Clamp, Mirror, Border };
+enum class TextureFilter { Nearest, Linear, LinearMipmapLinear };
 
 // Property names of a render component.
 namespace render_property {
@@ -132,7 +134,10 @@ public:
     const std::map<std::string, Texture*>& boundTextures() const { return bound_; }
 
     // A mesh read from a file, in place of streams.
-    void setMeshPath(const std::string& p) { meshPath_ = p; }
+    void setMeshPath(const std::string& p, BufferUsage usage = BufferUsage::Static) {
+        meshPath_ = p;
+        vertexUsage_ = usage;
+    }
     const std::string& meshPath() const { return meshPath_; }
 
     MaterialPass* addMaterialPass(const std::string& material);
@@ -141,8 +146,8 @@ public:
     void setDynamicBatching(bool on) { dynamicBatching_ = on; }
     bool dynamicBatching() const { return dynamicBatching_; }
 
-    // Creates the resource from what was queued; fails when no material was given, or when the material
-    // or a queued texture is a path the engine's resources declare failing.
+    // Creates the resource from what was queued; fails when no material (path, text or pass) was given, or
+    // when a material or a queued texture is a path the engine's resources declare failing.
     bool createResource();
     bool created() const { return created_; }
     int createCount() const { return createCount_; }
@@ -251,9 +256,9 @@ public:
     // A render target of the camera's resolution, owned by the camera.
     RenderTarget* createRenderTarget();
     const std::vector<std::unique_ptr<RenderTarget>>& ownTargets() const { return ownTargets_; }
-    void attachPostEffect(void* effect);
-    void detachPostEffect(void* effect);
-    const std::vector<void*>& postEffects() const { return postEffects_; }
+    void attachPostEffect(PostEffectEntity* effect);
+    void detachPostEffect(PostEffectEntity* effect);
+    const std::vector<PostEffectEntity*>& postEffects() const { return postEffects_; }
 
 private:
     Vec2 resolution_;
@@ -267,7 +272,7 @@ private:
     int sequence_ = 0;
     uint32_t layerMask_ = 1;
     void* renderTarget_ = nullptr;
-    std::vector<void*> postEffects_;
+    std::vector<PostEffectEntity*> postEffects_;
     std::vector<std::unique_ptr<RenderTarget>> ownTargets_;
 };
 

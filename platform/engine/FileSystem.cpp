@@ -1,5 +1,7 @@
 #include "platform/engine/FileSystem.h"
 
+#include "platform/engine/Log.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -26,8 +28,13 @@ std::optional<fs::path> FileSystem::resolve(const std::string& path) const {
     if (colon == std::string::npos) return std::nullopt;
     auto it = mounts_.find(path.substr(0, colon));
     if (it == mounts_.end()) return std::nullopt;
-    fs::path rel = fs::path(path.substr(colon + 1)).lexically_normal();
-    if (rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) return std::nullopt;
+    // "comm:/x" and "comm:x" name one file; runs of slashes read as one.
+    size_t start = path.find_first_not_of('/', colon + 1);
+    fs::path rel = fs::path(start == std::string::npos ? "" : path.substr(start)).lexically_normal();
+    if (!rel.empty() && *rel.begin() == "..") {
+        if (log_) log_->error("path leaves its scheme's folder: " + path);
+        return std::nullopt;
+    }
     return it->second / rel;
 }
 

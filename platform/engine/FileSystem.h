@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Log;
+
 // What the file system knows of one path.
 struct FileAttributes {
     std::string mode;  // "file", "directory" or "other"
@@ -25,10 +27,13 @@ class FileSystem {
     // Called once, before the first path is resolved: lets the owner lay out its folders only when a
     // game touches the file system at all. A scheme mounted before then keeps its folder.
     void setPreparer(std::function<void(FileSystem&)> prepare) { prepare_ = std::move(prepare); }
+    // Where a path that climbs out of its scheme's folder is reported.
+    void setLog(Log* log) { log_ = log; }
     bool isMounted(const std::string& scheme) const { return mounts_.count(scheme) > 0; }
     // Runs the preparer now if it has not run yet.
     void prepare() const;
-    // The disk path of a scheme path; nothing for an unknown scheme or a path that climbs out of its folder.
+    // The disk path of a scheme path; nothing for an unknown scheme or a path that climbs out of its folder
+    // (logged as an error). Slashes after the scheme and repeated slashes are dropped; letter case is kept.
     std::optional<std::filesystem::path> resolve(const std::string& path) const;
 
     bool exists(const std::string& path) const;
@@ -60,6 +65,7 @@ class FileSystem {
 
   private:
     mutable std::function<void(FileSystem&)> prepare_;
+    Log* log_ = nullptr;
     std::map<std::string, std::filesystem::path> mounts_;
     std::map<std::string, int64_t> stamps_;
     // Worker services read files too: the first use and the records are guarded.

@@ -22,6 +22,7 @@ void eraseByKey(V& v, AgentHandle agent, const std::string& method) {
 
 World::World() : previous_(g_current) {
     files_.setPreparer([this](FileSystem& files) { makeFolder(files); });
+    files_.setLog(&log_);
     g_current = this;
 }
 
@@ -155,6 +156,7 @@ void World::step(double dt) {
     ++frames_;
     auto updates = updates_;
     for (auto& u : updates) u.fn();
+    renderer_.renderFrame();
     if (timersPaused_) return;
     // Fire each timer once per whole interval that has accumulated; a callback may change the list.
     for (size_t i = 0; i < timers_.size(); ++i) timers_[i].accumulated += dt;

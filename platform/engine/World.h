@@ -15,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/input/CameraCapture.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/engine/services/ServiceSystem.h"
 
 namespace host {
@@ -77,6 +78,8 @@ class World {
     FileSystem& files() { return files_; }
     // Asset catalogue, material system, textures and text sets.
     Resources& resources() { return resources_; }
+    // Post-effect scripts and entities, camera chains and the draw log.
+    Renderer& renderer() { return renderer_; }
     const std::filesystem::path& folder() const;
 
     Platform platform() const { return platform_; }
@@ -160,7 +163,8 @@ class World {
 
     // Touches are delivered to the touch callbacks at once, as the engine does before the next update.
     void injectTouch(const TouchInfo& t);
-    // Advances the clock by dt, runs the per-frame callbacks, then fires timers whose interval has passed.
+    // Advances the clock by dt, runs the per-frame callbacks and the cameras' post effects, then fires
+    // timers whose interval has passed.
     void step(double dt);
     // Advances only the clock (a frame the engine skipped).
     void advanceClock(double dt) { clock_ += dt; }
@@ -175,6 +179,7 @@ class World {
     Log log_;
     FileSystem files_;
     Resources resources_{files_, log_};
+    Renderer renderer_{*this};
     Platform platform_ = Platform::Android;
     host::GameApp* host_ = nullptr;
     std::unique_ptr<host::MachineLearning> machineLearning_;

@@ -22,7 +22,7 @@ TEST_F(FileSystemTest, EachSchemeResolvesIntoItsOwnFolder) {
 }
 
 TEST_F(FileSystemTest, PathsOutsideTheirFolderOrWithoutAKnownSchemeAreRefused) {
-    for (const char* path : {"root:../docs/x.txt", "docs:a/../../x", "comm:/etc/passwd", "root:..",
+    for (const char* path : {"root:../docs/x.txt", "docs:a/../../x", "comm:/../etc/passwd", "root:..",
                              "nothing.txt", "web:x.txt"}) {
         EXPECT_FALSE(fs.resolve(path)) << path;
         EXPECT_FALSE(fs.write(path, "x")) << path;
@@ -30,6 +30,23 @@ TEST_F(FileSystemTest, PathsOutsideTheirFolderOrWithoutAKnownSchemeAreRefused) {
         EXPECT_FALSE(fs.exists(path)) << path;
     }
     EXPECT_TRUE(fs.resolve("docs:a/../b.txt"));
+    // A slash after the scheme stays inside the scheme's folder.
+    EXPECT_EQ(fs.resolve("comm:/etc/passwd"), world.folder() / "comm" / "etc" / "passwd");
+}
+
+TEST_F(FileSystemTest, SpellingsOfOnePathNameOneFileAndCaseIsKept) {
+    ASSERT_TRUE(fs.write("comm:documents/material/Lut.material", "x"));
+    for (const char* path : {"comm:documents/material/Lut.material", "comm:/documents/material/Lut.material",
+                             "comm:documents//material/Lut.material", "comm://documents/material//Lut.material"})
+        EXPECT_EQ(fs.read(path), "x") << path;
+    EXPECT_EQ(fs.resolve("comm:documents/material/lut.material"),
+              world.folder() / "comm" / "documents" / "material" / "lut.material");
+}
+
+TEST_F(FileSystemTest, APathClimbingOutOfItsFolderIsLoggedAsAnError) {
+    EXPECT_FALSE(fs.resolve("docs:lutpics/../../secret.png"));
+    EXPECT_TRUE(world.log().contains("path leaves its scheme's folder: docs:lutpics/../../secret.png",
+                                     engine::LogLevel::Error));
 }
 
 TEST_F(FileSystemTest, WriteReadExistsAndTimeStamp) {

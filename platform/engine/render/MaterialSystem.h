@@ -15,6 +15,9 @@ enum class SlotKind { Uniform, Internal, VertexAttribute };
 namespace predefined_slot {
 inline constexpr const char* kDiffuseTexture = "TEXTURE_DIFFUSE";
 inline constexpr const char* kPointColor = "POINT_COLOR";
+inline constexpr const char* kBumpTexture = "TEXTURE_BUMP";
+inline constexpr const char* kReflectionTexture = "TEXTURE_REFLECTION";
+inline constexpr const char* kGlossinessTexture = "TEXTURE_GLOSSINESS";
 }  // namespace predefined_slot
 
 using SlotId = int;

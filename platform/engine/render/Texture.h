@@ -2,8 +2,10 @@
 // An engine texture: where it was loaded from, its size in pixels and the options it was made with.
 // Glyph textures of a text set also carry the text they hold, so that tests can read what is written.
 #include <string>
+#include <utility>
 
 #include "platform/engine/Components.h"
+#include "platform/engine/render/Image.h"
 
 namespace engine {
 
@@ -41,6 +43,16 @@ class Texture {
     }
     void setText(std::string t) { text_ = std::move(t); }
 
+    // The wrap modes, horizontal then vertical; they can change after loading.
+    std::pair<TextureWrap, TextureWrap> wrap() const { return {options_.wrapS, options_.wrapT}; }
+    void setWrap(TextureWrap s, TextureWrap t) {
+        options_.wrapS = s;
+        options_.wrapT = t;
+    }
+    // Pixels, for textures the engine draws into (render targets); empty for pictures from files.
+    Image& image() { return image_; }
+    const Image& image() const { return image_; }
+
   private:
     std::string path_;
     int width_ = 0, height_ = 0;
@@ -48,6 +60,7 @@ class Texture {
     TextureOptions options_;
     std::string text_;
     int loads_ = 0;
+    Image image_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/World.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/PostEffect.h"
 
 namespace zarvoroot {
 namespace {
@@ -138,19 +139,14 @@ TEST_F(CameraNodeTest, OrthographicCameraMapsItsWidthAndHeight) {
     EXPECT_NEAR(corner.y, 1, 1e-5);
 }
 
-struct FakePostEffect : PostEffectSource {
-    void* PostEffectEntity() const override { return const_cast<int*>(&entity); }
-    int entity = 0;
-};
-
 TEST_F(CameraNodeTest, PostEffectsAttachByTheirEntityAndAMissingOneIsIgnored) {
     CameraNode cam;
-    FakePostEffect fx;
+    PostEffect fx;
     cam.AttachPostEffect(nullptr);
     EXPECT_TRUE(cam.GetNode()->postEffects().empty());
     cam.AttachPostEffect(&fx);
     ASSERT_EQ(cam.GetNode()->postEffects().size(), 1u);
-    EXPECT_EQ(cam.GetNode()->postEffects()[0], fx.PostEffectEntity());
+    EXPECT_EQ(cam.GetNode()->postEffects()[0], fx.GetPostEffect());
     cam.DetachPostEffect(&fx);
     EXPECT_TRUE(cam.GetNode()->postEffects().empty());
 }

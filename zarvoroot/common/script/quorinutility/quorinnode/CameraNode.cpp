@@ -15,11 +15,11 @@ void CameraNode::AttachRenderTarget(engine::RenderTarget* target) {
 }
 
 void CameraNode::AttachPostEffect(const PostEffectSource* effect) {
-    if (effect) camera->attachPostEffect(effect->PostEffectEntity());
+    if (effect) camera->attachPostEffect(effect->GetPostEffect());
 }
 
 void CameraNode::DetachPostEffect(const PostEffectSource* effect) {
-    if (effect) camera->detachPostEffect(effect->PostEffectEntity());
+    if (effect) camera->detachPostEffect(effect->GetPostEffect());
 }
 
 void CameraNode::Activate() {

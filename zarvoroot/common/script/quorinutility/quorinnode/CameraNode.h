@@ -12,7 +12,7 @@ namespace zarvoroot {
 class PostEffectSource {
   public:
     virtual ~PostEffectSource() = default;
-    virtual void* PostEffectEntity() const = 0;
+    virtual engine::PostEffectEntity* GetPostEffect() const = 0;
 };
 
 class CameraNode : public TransNode {

@@ -1,9 +1,14 @@
 #include "zarvoroot/common/script/quorinutility/quorinnode/quorinnode.h"
 
+#include "zarvoroot/common/script/quorinutility/quorinnode/BlendshapeNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/CameraNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/CircleNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/LightNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/MeshNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/ModelNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/PointNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/QuadNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/SDFTextNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/SpineNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/TextNode.h"
 
@@ -22,13 +27,18 @@ const std::vector<std::pair<std::string, Factory>>& registry() {
     static const std::vector<std::pair<std::string, Factory>> table = {
         entry<VirtualNode>("VirtualNode"),
         entry<RenderNode>("RenderNode"),
+        entry<MeshNode>("MeshNode"),
+        {"LightNode", [] { return std::make_unique<LightNode>(engine::LightKind::Directional); }},
         entry<PointNode>("PointNode"),
         entry<CircleNode>("CircleNode"),
         entry<QuadNode>("QuadNode"),
+        entry<ModelNode>("ModelNode"),
         entry<TransNode>("TransNode"),
         entry<CameraNode>("CameraNode"),
         entry<SpineNode>("SpineNode"),
+        entry<BlendshapeNode>("BlendshapeNode"),
         {"TextNode", [] { return std::make_unique<TextNode>(""); }},
+        {"SDFTextNode", [] { return std::make_unique<SDFTextNode>(""); }},
     };
     return table;
 }

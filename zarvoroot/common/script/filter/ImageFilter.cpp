@@ -1,0 +1,37 @@
+#include "zarvoroot/common/script/filter/ImageFilter.h"
+
+namespace zarvoroot::filter {
+
+std::string materialPath(const std::string& name) {
+    return "comm:documents/filter/material/" + name + ".material";
+}
+
+int ImageFilter::Initialize(engine::RenderHost& host, engine::Vec2 size) {
+    RegisterUniforms(spec_.uniforms);
+    RegisterInternals(spec_.internals);
+    MakeRenderObject(host, spec_.material.empty() ? materialPath(spec_.name) : spec_.material);
+    if (!spec_.picture.first.empty()) {
+        engine::TextureOptions o;
+        o.usage = engine::TextureUsage::Static;
+        o.autoFormat = true;
+        o.mipmaps = false;
+        o.wrapS = o.wrapT = engine::TextureWrap::Border;
+        o.minFilter = o.magFilter = engine::TextureFilter::Linear;
+        Send(spec_.picture.first, host.loadTexture(spec_.picture.second, o));
+    }
+    for (const auto& [slot, value] : spec_.fixed) Send(slot, value);
+    _SetParam(size);
+    Queue = spec_.order;
+    return Queue;
+}
+
+void ImageFilter::Resizeview(engine::Vec2 size) {
+    if (spec_.resendOnResize) _SetParam(size);
+}
+
+void ImageFilter::_SetParam(engine::Vec2 size) {
+    if (!spec_.sized) return;
+    for (const auto& [slot, value] : spec_.sized(size)) Send(slot, value);
+}
+
+}  // namespace zarvoroot::filter

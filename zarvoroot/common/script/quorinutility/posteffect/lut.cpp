@@ -1,0 +1,32 @@
+#include "zarvoroot/common/script/quorinutility/posteffect/lut.h"
+
+namespace zarvoroot::posteffect {
+
+int lut::Initialize(engine::RenderHost& host, engine::Vec2) {
+    host_ = &host;
+    lutPath = lastLutPath = kDefaultTable;
+    LoadTable();
+    RegisterUniforms({"LOOKUPTABLE"});
+    MakeRenderObject(host, resolvedPath(kMaterial));
+    Send("LOOKUPTABLE", table);
+    return Queue;
+}
+
+void lut::LoadTable() {
+    engine::TextureOptions o;
+    o.usage = engine::TextureUsage::Static;
+    o.autoFormat = true;
+    o.mipmaps = false;
+    o.wrapS = o.wrapT = engine::TextureWrap::Clamp;
+    o.minFilter = o.magFilter = engine::TextureFilter::Nearest;
+    table = host_->loadTexture(lutPath, o);
+}
+
+void lut::SendDue() {
+    if (lutPath == lastLutPath) return;
+    LoadTable();
+    Send("LOOKUPTABLE", table);
+    lastLutPath = lutPath;
+}
+
+}  // namespace zarvoroot::posteffect
