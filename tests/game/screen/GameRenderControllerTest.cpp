@@ -205,13 +205,17 @@ TEST_F(GameRenderControllerTest, TheClockStartsOnlyFromAPositiveTime) {
     EXPECT_EQ(screen->clock().time(), 59);
 }
 
-TEST_F(GameRenderControllerTest, ACollectFlightNeedsATargetOnThePanel) {
+TEST_F(GameRenderControllerTest, ACollectFlightWithoutATargetOnThePanelIsCountedAtOnce) {
     screen->showCollectInfo(1, 3, makePos(2, 2));
-    EXPECT_TRUE(frames(5).empty());
+    EXPECT_EQ(receiver->calls, Lines{"showCollectFinish 1 3"});
+    EXPECT_FALSE(screen->busy());
     screen->showWinGameInfo(1, 10, 0, std::make_shared<BeanCountMap>(BeanCountMap{{3, 4}}), nullptr, nullptr,
                             std::nullopt, std::nullopt);
+    receiver->calls.clear();
     screen->showCollectInfo(1, 3, makePos(2, 2));
-    EXPECT_EQ(frames(5), Lines{"showCollectFinish 1 3"});
+    EXPECT_TRUE(receiver->calls.empty());
+    EXPECT_EQ(screen->effects().running(), 1u);
+    EXPECT_EQ(frames(240), Lines{"showCollectFinish 1 3"});
 }
 
 TEST_F(GameRenderControllerTest, ATouchHidesTheGuideBannerEvenWhenNoWidgetTakesIt) {
@@ -219,7 +223,8 @@ TEST_F(GameRenderControllerTest, ATouchHidesTheGuideBannerEvenWhenNoWidgetTakesI
     frames(2);
     EXPECT_EQ(screen->banners().banners(), std::vector<int64_t>{gc::BannerType::GUIDE_EN});
     screen->OnTouch(engine::TouchInfo{});
-    frames(1);
+    EXPECT_TRUE(screen->banners().getGuideBanner()->isAniHide());
+    frames(90);
     EXPECT_TRUE(screen->banners().banners().empty());
 }
 

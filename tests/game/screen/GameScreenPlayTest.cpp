@@ -81,7 +81,9 @@ TEST_F(GameScreenPlayTest, TheCannedDuelShowsItsPlayersAndRunsItsClockAfterTheRe
     EXPECT_EQ(screen->avatars().players().size(), 2u);
     EXPECT_TRUE(screen->progressBars().shown());
     send(Json{{"operationtype", gc::optype::OPTYPE_GAME_MATCH_FINISH}, {"operationinfo", Json::array()}});
-    for (int i = 0; i < 5; ++i) world.step(1.0 / 60);
+    // The ready-go banner plays its animation first.
+    for (int i = 0; i < 120 && logic().gameState != gameState::GAME_STATE_RUNNING; ++i) world.step(1.0 / 60);
+    for (int i = 0; i < 2; ++i) world.step(1.0 / 60);
     EXPECT_EQ(logic().gameState, gameState::GAME_STATE_RUNNING);
     EXPECT_TRUE(screen->clock().isStart());
 }

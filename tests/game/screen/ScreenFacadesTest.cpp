@@ -1,6 +1,8 @@
 // The facades that stand in for widgets not drawn yet: the reports they owe and the state they keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScreenFixture.h"
 
 using namespace zarvoroot;
@@ -14,11 +16,13 @@ class ScreenFacadesTest : public zarvoroot::testing::ScreenTest {};
 
 TEST_F(ScreenFacadesTest, TheReadyGoReportsAfterItsBannerGoesAndAResetCancelsIt) {
     screen->showBanner(gc::BannerType::READY_GO);
-    EXPECT_EQ(frames(2), Lines{"1: readyGoDidFinish"});
+    Lines lines = frames(90);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(": readyGoDidFinish"), std::string::npos);
     EXPECT_TRUE(screen->banners().banners().empty());
     screen->showBanner(gc::BannerType::READY_GO);
     screen->reset();
-    EXPECT_TRUE(frames(2).empty());
+    EXPECT_TRUE(frames(90).empty());
 }
 
 TEST_F(ScreenFacadesTest, AvatarsAreLaidOutInTheTopCornersAndReportedAtOnce) {
@@ -51,10 +55,18 @@ TEST_F(ScreenFacadesTest, RaysAndStepRewardsReportTheirStages) {
     screen->startCandyRay(start, std::make_shared<PosList>(PosList{makePos(1, 1), makePos(5, 5)}));
     screen->showStepReward(makePos(2, 2));
     screen->showRayToRayBomb(makePos(4, 4));
-    Lines lines = frames(9);
-    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
-              (Lines{"1: candyRayFinish 3x3 1x1", "1: candyRayFinish 3x3 5x5", "1: stepRewardStep1Finish 2x2",
-                     "1: RayToRayBombFinish 4x4 1"}));
-    EXPECT_EQ(lines[4], "2: stepRewardStep2Finish 2x2");
-    EXPECT_EQ(lines.back(), "9: RayToRayBombFinish 4x4 9");
+    Lines lines;
+    for (const auto& line : frames(900)) lines.push_back(line.substr(line.find(": ") + 2));
+    auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    EXPECT_EQ(lines.size(), 13u);
+    EXPECT_LT(at("candyRayFinish 3x3 1x1"), 13);
+    EXPECT_LT(at("candyRayFinish 3x3 5x5"), 13);
+    EXPECT_LT(at("stepRewardStep1Finish 2x2"), at("stepRewardStep2Finish 2x2"));
+    EXPECT_LT(at("stepRewardStep2Finish 2x2"), 13);
+    for (int k = 1; k < 9; ++k)
+        EXPECT_LT(at("RayToRayBombFinish 4x4 " + std::to_string(k)),
+                  at("RayToRayBombFinish 4x4 " + std::to_string(k + 1)));
+    EXPECT_LT(at("RayToRayBombFinish 4x4 9"), 13);
 }

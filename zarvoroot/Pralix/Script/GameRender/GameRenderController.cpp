@@ -322,8 +322,11 @@ void GameRenderController::showStepReward(const BoardPosPtr& pos) {
 }
 
 void GameRenderController::showCollectInfo(OptInt collectType, OptInt type, const BoardPosPtr& pos) {
-    auto target = gameInfo_.getCollectPosition(collectType, type);
-    if (target) multi_.showCollectInfo(*collectType, *type, pos, *target);
+    if (!collectType || !type || !pos) return;
+    if (auto target = gameInfo_.getCollectPosition(collectType, type))
+        multi_.showCollectInfo(*collectType, *type, pos, *target);
+    else  // nowhere to fly to: counted at once, so the match never waits for it
+        withReceiver([&](GameRenderCallback& cb) { cb.showCollectFinish(*collectType, *type); });
 }
 
 void GameRenderController::showCollectFinishAni(OptInt collectType, OptInt type) {

@@ -140,6 +140,9 @@ class GameRenderController : public GameRenderInterface,
     GameTipInterface& tips() { return tips_; }
     BannerInterface& banners() { return banner_; }
     RayInterface& rays() { return ray_; }
+    MultiplePartAniShowInterface& effects() { return multi_; }
+    ComboInter& combos() { return combo_; }
+    ScoreInterface& scores() { return score_; }
     GameInfoInterface& gameInfo() { return gameInfo_; }
     ProgressBarInterface& progressBars() { return progressBar_; }
     ClockInterface& clock() { return clock_; }
@@ -173,7 +176,7 @@ class GameRenderController : public GameRenderInterface,
     MultiplePartAniShowInterface multi_{box_};
     GrassInter grass_;
     GridBarrierInterface barrier_;
-    BannerInterface banner_;
+    BannerInterface banner_{board_};
     ClockInterface clock_;
     AvatarInter avatar_;
 

@@ -3,49 +3,42 @@
 #include <algorithm>
 
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/Board/BoardInterface.h"
 #include "zarvoroot/common/script/base/utils.h"
 
 namespace zarvoroot {
 
-namespace gc = GameConstants;
-
-bool BannerInterface::isGuide(int64_t type) {
-    return type == gc::BannerType::GUIDE_EN || type == gc::BannerType::GUIDE_ID ||
-           type == gc::BannerType::GUIDE_HI;
-}
-
-void BannerInterface::update(double) {
-    reports_.update();
+void BannerInterface::update(double def) {
+    // Entries removed during the walk are skipped; those added wait for the next frame.
+    const auto walk = bannerList_;
+    for (const auto& banner : walk)
+        if (std::find(bannerList_.begin(), bannerList_.end(), banner) != bannerList_.end())
+            banner->update(def);
 }
 
 void BannerInterface::clear() {
-    reports_.clear();
-    banners_.clear();
-    guideHiding_ = false;
+    for (const auto& banner : bannerList_) banner->hide();
+    bannerList_.clear();
 }
 
 void BannerInterface::showBanner(OptInt type) {
     if (!type) return;
     debug_log("showBanner type = %d", *type);
-    const int64_t shown = *type;
-    banners_.push_back(shown);
-    if (isGuide(shown)) return;
-    reports_.add([this, shown] {
-        delBanner(shown);
-        if (shown == gc::BannerType::READY_GO)
+    auto banner = std::make_shared<Banner>(*type, board_.getBoardCenterPos());
+    bannerList_.push_back(banner);
+    banner->startShow([this](int64_t shown) {
+        if (Banner::isGuide(shown)) {
+            hideBanner();
+        } else {
+            delBanner(shown);
+        }
+        if (shown == GameConstants::BannerType::READY_GO)
             withReceiver([](GameRenderCallback& cb) { cb.readyGoDidFinish(); });
     });
 }
 
 void BannerInterface::hideBanner() {
-    auto guide = std::find_if(banners_.begin(), banners_.end(), isGuide);
-    if (guide == banners_.end() || guideHiding_) return;
-    guideHiding_ = true;
-    const int64_t type = *guide;
-    reports_.add([this, type] {
-        guideHiding_ = false;
-        delBanner(type);
-    });
+    if (Banner* guide = getGuideBanner()) guide->startHide([this](int64_t type) { delBanner(type); });
 }
 
 void BannerInterface::delBanner(OptInt type) {
@@ -53,10 +46,31 @@ void BannerInterface::delBanner(OptInt type) {
         debug_log("del banner arg nil");
         return;
     }
-    auto it = std::find(banners_.begin(), banners_.end(), *type);
-    if (it == banners_.end()) return;
+    auto it = std::find_if(bannerList_.begin(), bannerList_.end(),
+                           [&](const auto& b) { return b->type() == *type; });
+    if (it == bannerList_.end()) return;
     debug_log("del");
-    banners_.erase(it);
+    (*it)->hide();
+    bannerList_.erase(it);
+}
+
+Banner* BannerInterface::getBannerByType(OptInt type) const {
+    if (!type) return nullptr;
+    for (const auto& b : bannerList_)
+        if (b->type() == *type) return b.get();
+    return nullptr;
+}
+
+Banner* BannerInterface::getGuideBanner() const {
+    for (const auto& b : bannerList_)
+        if (Banner::isGuide(b->type())) return b.get();
+    return nullptr;
+}
+
+std::vector<int64_t> BannerInterface::banners() const {
+    std::vector<int64_t> types;
+    for (const auto& b : bannerList_) types.push_back(b->type());
+    return types;
 }
 
 }  // namespace zarvoroot

@@ -1,11 +1,12 @@
 #pragma once
-// The combo, boom and power-up announcements of both players. Until they are drawn they show nothing;
-// they owe no report.
+// The combo, boom and power-up announcements of both players: the own on the left, the opponent's on
+// the right. They owe no report.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
-#include "zarvoroot/Pralix/Script/Bean/GameViewOp/GameViewShowComboOp.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Base/ScreenFacade.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/Combo/Combo.h"
 
 namespace zarvoroot {
 
@@ -13,8 +14,19 @@ class ComboInter : public ScreenFacade {
   public:
     const char* name() const override { return "ComboInter"; }
     void initialize() override { init(); }
-    void init() {}
-    void showCombo(std::optional<int64_t>, std::optional<int64_t>, const GameViewComboDataPtr&) {}
+    void init();
+    void update(double def) override;
+    void clear() override;
+
+    void showCombo(std::optional<int64_t> type, std::optional<int64_t> side,
+                   const GameViewComboDataPtr& data);
+
+    // Nullptr before init.
+    Combo* leftObj() const { return leftObj_.get(); }
+    Combo* rightObj() const { return rightObj_.get(); }
+
+  private:
+    std::unique_ptr<Combo> leftObj_, rightObj_;
 };
 
 }  // namespace zarvoroot
