@@ -177,9 +177,9 @@ TEST_F(CandyTest, ExplosionsPlayTheirPartsAndReportTheirEvents) {
     EXPECT_EQ(playing(5, 5), "bomb_spe_hor_pre_5");
     EXPECT_EQ(candy(2, 2)->getLayer(), double{UIGlobal::layer_num::L_N_CANDY_SPE_BOMB});
     Lines lines = frames(180);
-    EXPECT_EQ(lines, (Lines{"1: showRayShowFinish 3x3", "60: candyBombDidFinish 1x1",
-                            "60: showCandyShowFinishPart2 2x2", "60: showCandyShowFinishPart1 3x3",
-                            "60: showCandyShowFinishPart2 4x4", "60: showCandyShowFinishPart1 5x5",
+    EXPECT_EQ(lines, (Lines{"60: candyBombDidFinish 1x1", "60: showCandyShowFinishPart2 2x2",
+                            "60: showCandyShowFinishPart1 3x3", "60: showCandyShowFinishPart2 4x4",
+                            "60: showCandyShowFinishPart1 5x5", "60: showRayShowFinish 3x3",
                             "120: candyBombDidFinish 2x2", "120: showCandyShowFinishPart2 3x3",
                             "120: candyBombDidFinish 4x4", "120: showCandyShowFinishPart2 5x5",
                             "180: candyBombDidFinish 5x5"}));

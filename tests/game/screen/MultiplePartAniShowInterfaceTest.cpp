@@ -63,9 +63,9 @@ TEST_F(MultiplePartAniShowInterfaceTest, ATreasureBoxFliesFromItsCentreAndLeaves
     EXPECT_EQ(r->position(), centre);
     EXPECT_EQ(r->sprite().nowAnimationName, "collect_nor_14_1");
     frames(1);
-    EXPECT_EQ(screen->boxes().boxes().size(), 1u);
+    EXPECT_EQ(screen->boxes().boxes()->size(), 1u);
     frames(1);
-    EXPECT_TRUE(screen->boxes().boxes().empty());
+    EXPECT_TRUE(screen->boxes().boxes()->empty());
     EXPECT_EQ(r->sprite().nowAnimationName, "collect_nor_14_2");
     EXPECT_EQ(reports(frames(20)), Lines{"showCollectFinish 4 1"});
     EXPECT_FALSE(fx().busy());
