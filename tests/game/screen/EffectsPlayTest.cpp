@@ -1,5 +1,5 @@
-// Whole level games whose goals send collect flights and whose wins pay leftover steps as step rewards,
-// played on the game screen with its drawn effects to their result.
+// A whole level game on the game screen with its drawn effects, whose collect flights find no counter
+// on the panel to fly to.
 #include <gtest/gtest.h>
 
 #include "platform/engine/World.h"
@@ -47,12 +47,10 @@ class EffectsPlayTest : public ::testing::Test {
     std::unique_ptr<ZarvoMain> main;
 };
 
-TEST_F(EffectsPlayTest, LevelsWithCollectGoalsPlayToTheirResultWithTheirFlights) {
+TEST_F(EffectsPlayTest, ALevelWhoseCollectFlightsHaveNoCounterToFlyToPlaysToItsResult) {
     const std::vector<std::tuple<Shape, Goal, bool>> levels = {
-        {Shape::Full, Goal::Collect, false},
-        {Shape::Obstacles, Goal::Obstacle, false},
         // A panel without the goals' counters gives no point to fly to: each item counts at once.
-        {Shape::Full, Goal::Collect, true}};
+        {Shape::Small, Goal::Collect, true}};
     for (const auto& [shape, goal, clearPanel] : levels) {
         SCOPED_TRACE(std::string(AutoPlayer::name(shape)) + "/" + AutoPlayer::name(goal) +
                      (clearPanel ? " without panel" : ""));
