@@ -1,7 +1,7 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Combo/Combo.h"
 
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
-#include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/Banner/BannerSprite.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
 #include "zarvoroot/common/script/base/utils.h"
 
@@ -12,15 +12,6 @@ namespace {
 namespace gc = GameConstants;
 constexpr const char* kTag = "ComboInter";
 constexpr double kDigitWidth = 20, kCandyWidth = 54, kCandyGap = 10, kCandyRaise = 20;
-
-void build(BaseSpineNode& widget, TransNode& parent, double layer) {
-    const auto& set = UIGlobal::banner;
-    widget.CreateResource(set.atlas, set.skel, set.material);
-    parent.AttachNode(widget);
-    widget.SetLocalPosition(engine::Vec3(0.0f));
-    widget.SetLayer(layer);
-    widget.SetShow(true);
-}
 
 // A candy description without a colour or a kind counts as missing.
 bool described(const GameViewComboTypeInfo& candy) {
@@ -43,8 +34,8 @@ Combo::Combo(int64_t side) : side_(side) {
 }
 
 void Combo::initLayers() {
-    build(mainLayer_, rootNode_, UIGlobal::layer_num::L_N_COMBO);
-    for (auto& w : layerList_) build(w, rootNode_, UIGlobal::layer_num::L_N_COMBO_CANDY);
+    makeBannerSprite(mainLayer_, rootNode_, UIGlobal::layer_num::L_N_COMBO, true);
+    for (auto& w : layerList_) makeBannerSprite(w, rootNode_, UIGlobal::layer_num::L_N_COMBO_CANDY, true);
 }
 
 void Combo::setRootRect() {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/Banner/BannerSprite.h"
 #include "zarvoroot/common/script/base/utils.h"
 
 namespace zarvoroot {
@@ -24,12 +24,7 @@ GameMultiplePartShow::~GameMultiplePartShow() {
 }
 
 void GameMultiplePartShow::initLayer() {
-    const auto& set = UIGlobal::banner;
-    obj_.CreateResource(set.atlas, set.skel, set.material);
-    rootNode_.AttachNode(obj_);
-    obj_.SetLocalPosition(engine::Vec3(0.0f));
-    obj_.SetShow(false);
-    obj_.SetLayer(UIGlobal::layer_num::L_N_BOMB_SCORE);
+    makeBannerSprite(obj_, rootNode_, UIGlobal::layer_num::L_N_BOMB_SCORE, false);
     obj_.setAnimationCallBack(this);
 }
 

@@ -1,16 +1,11 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Score/Score.h"
 
-#include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/Banner/BannerSprite.h"
 
 namespace zarvoroot {
 
 Score::Score() {
-    const auto& set = UIGlobal::banner;
-    scoreObj_.CreateResource(set.atlas, set.skel, set.material);
-    rootNode_.AttachNode(scoreObj_);
-    scoreObj_.SetLocalPosition(engine::Vec3(0.0f));
-    scoreObj_.SetShow(false);
-    scoreObj_.SetLayer(UIGlobal::layer_num::L_N_BOMB_SCORE);
+    makeBannerSprite(scoreObj_, rootNode_, UIGlobal::layer_num::L_N_BOMB_SCORE, false);
     scoreObj_.setAnimationCallBack(this);
 }
 
