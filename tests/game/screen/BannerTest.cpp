@@ -1,14 +1,15 @@
 // Banners at the board centre: plain banners go at the end of their animation, the ready-go reports
 // after it is gone, guides leave by their hide animation at the end of their show or on a touch.
-#include "game/screen/EffectsFixture.h"
+#include "game/screen/ScreenFixture.h"
 
 namespace zarvoroot::testing {
 namespace {
 
 namespace bt = GameConstants::BannerType;
 
-class BannerTest : public EffectsFixture {
+class BannerTest : public ScreenTest {
   protected:
+    BannerTest() : ScreenTest(bannerArt()) {}
     BannerInterface& banners() { return screen->banners(); }
     std::string playing(int64_t type) {
         Banner* b = banners().getBannerByType(type);
@@ -25,9 +26,9 @@ TEST_F(BannerTest, ThePraiseAndReshuffleBannersPlayOnceAtTheBoardCentreAndGo) {
         EXPECT_EQ(b->layer().nowAnimationName, Banner::showAnimation(type));
         EXPECT_EQ(layerOf(b->layer()), UIGlobal::layer_num::L_N_BANNER);
         EXPECT_EQ(b->layer()._pos, screen->board().getBoardCenterPos());
-        EXPECT_TRUE(frames(3).empty());
+        EXPECT_TRUE(frames(3, kArtFrame).empty());
         EXPECT_EQ(banners().banners().size(), 1u);
-        EXPECT_TRUE(frames(1).empty());
+        EXPECT_TRUE(frames(1, kArtFrame).empty());
         EXPECT_TRUE(banners().banners().empty());
     }
 }
@@ -37,7 +38,7 @@ TEST_F(BannerTest, TheReadyGoReportsOnceAfterItsBannerIsRemoved) {
     receiver->onCall = [&](const std::string&) { bannersAtReport.push_back(banners().banners().size()); };
     banners().showBanner(bt::READY_GO);
     EXPECT_EQ(playing(bt::READY_GO), "pk_readygo");
-    EXPECT_EQ(frames(10), Lines{"4: readyGoDidFinish"});
+    EXPECT_EQ(frames(10, kArtFrame), Lines{"4: readyGoDidFinish"});
     EXPECT_EQ(bannersAtReport, std::vector<size_t>{0});
 }
 
@@ -50,12 +51,12 @@ TEST_F(BannerTest, AGuideWithoutTouchShowsThenHidesThenGoes) {
         SCOPED_TRACE(type);
         banners().showBanner(type);
         EXPECT_EQ(playing(type), show);
-        frames(4);
+        frames(4, kArtFrame);
         EXPECT_EQ(playing(type), hide);
         EXPECT_TRUE(banners().getGuideBanner()->isAniHide());
-        frames(1);
+        frames(1, kArtFrame);
         EXPECT_EQ(banners().banners().size(), 1u);
-        EXPECT_TRUE(frames(1).empty());
+        EXPECT_TRUE(frames(1, kArtFrame).empty());
         EXPECT_TRUE(banners().banners().empty());
     }
 }
@@ -65,13 +66,13 @@ TEST_F(BannerTest, ATouchDuringTheGuideStartsItsHideAndLaterTouchesChangeNothing
     screen->OnTouch(engine::TouchInfo{});
     EXPECT_EQ(playing(bt::GOOD), "txt_good");
     banners().showBanner(bt::GUIDE_EN);
-    frames(1);
+    frames(1, kArtFrame);
     screen->OnTouch(engine::TouchInfo{});
     EXPECT_EQ(playing(bt::GUIDE_EN), "pk_tipwin_hide_en");
-    frames(1);
+    frames(1, kArtFrame);
     screen->OnTouch(engine::TouchInfo{});
     EXPECT_EQ(playing(bt::GUIDE_EN), "pk_tipwin_hide_en");
-    frames(1);
+    frames(1, kArtFrame);
     EXPECT_EQ(banners().getGuideBanner(), nullptr);
     EXPECT_EQ(banners().banners(), std::vector<int64_t>{bt::GOOD});
 }
@@ -79,18 +80,18 @@ TEST_F(BannerTest, ATouchDuringTheGuideStartsItsHideAndLaterTouchesChangeNothing
 TEST_F(BannerTest, ClearRemovesEveryBannerAndFiresNothing) {
     banners().clear();
     for (int64_t type : {bt::READY_GO, bt::GUIDE_EN, bt::AMAZING}) banners().showBanner(type);
-    frames(2);
+    frames(2, kArtFrame);
     banners().clear();
     EXPECT_TRUE(banners().banners().empty());
-    EXPECT_TRUE(frames(10).empty());
+    EXPECT_TRUE(frames(10, kArtFrame).empty());
 }
 
 TEST_F(BannerTest, TwoBannersOfOneTypeGoOldestFirst) {
     banners().showBanner(bt::GOOD);
     Banner* older = banners().getBannerByType(bt::GOOD);
-    frames(2);
+    frames(2, kArtFrame);
     banners().showBanner(bt::GOOD);
-    frames(2);
+    frames(2, kArtFrame);
     ASSERT_EQ(banners().banners().size(), 1u);
     EXPECT_NE(banners().getBannerByType(bt::GOOD), older);
     banners().delBanner(std::nullopt);

@@ -39,7 +39,6 @@ class BoardFurnitureTest : public ScreenTest {
         widget.spine->finishCurrent();
         return frames(1);
     }
-    static double layerOf(const BaseSpineNode& w) { return -*w.drawlayer.layermin / 10000; }
     static BeanTurntableListPtr turntables(std::vector<std::pair<int64_t, int64_t>> cells, int64_t type) {
         auto list = std::make_shared<BeanTurntableList>();
         for (auto [r, c] : cells) list->push_back(std::make_shared<BeanTurntableInfo>(makePos(r, c), type));

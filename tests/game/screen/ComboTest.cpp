@@ -1,13 +1,14 @@
 // The combo, boom and power-up announcements of both sides: texts, digits, the cap and the layout.
-#include "game/screen/EffectsFixture.h"
+#include "game/screen/ScreenFixture.h"
 
 namespace zarvoroot::testing {
 namespace {
 
 namespace gc = GameConstants;
 
-class ComboTest : public EffectsFixture {
+class ComboTest : public ScreenTest {
   protected:
+    ComboTest() : ScreenTest(bannerArt()) {}
     Combo& side(int64_t s) {
         return s == gc::Side::Left ? *screen->combos().leftObj() : *screen->combos().rightObj();
     }
@@ -112,16 +113,16 @@ TEST_F(ComboTest, BoomsAndPowerupsShowTheirCandies) {
 TEST_F(ComboTest, EachWidgetHidesWhenItsAnimationEndsAndClearHidesAll) {
     screen->showCombo(gc::ComboType::Combo, gc::Side::Left, number(7));
     Combo& left = side(gc::Side::Left);
-    frames(2);
+    frames(2, kArtFrame);
     EXPECT_FALSE(left.layer(0).isshow);
     EXPECT_TRUE(left.mainLayer().isshow);
-    frames(2);
+    frames(2, kArtFrame);
     EXPECT_FALSE(left.mainLayer().isshow);
     screen->showCombo(gc::ComboType::Combo, gc::Side::Left, number(7));
     screen->reset();
     EXPECT_FALSE(left.mainLayer().isshow);
     EXPECT_FALSE(left.layer(0).isshow);
-    EXPECT_TRUE(frames(4).empty());
+    EXPECT_TRUE(frames(4, kArtFrame).empty());
 }
 
 }  // namespace

@@ -3,14 +3,15 @@
 #include <glm/gtc/quaternion.hpp>
 #include <numbers>
 
-#include "game/screen/EffectsFixture.h"
+#include "game/screen/ScreenFixture.h"
 #include "zarvoroot/common/script/base/utils.h"
 
 namespace zarvoroot::testing {
 namespace {
 
-class GameMultiplePartShowTest : public EffectsFixture {
+class GameMultiplePartShowTest : public ScreenTest {
   protected:
+    GameMultiplePartShowTest() : ScreenTest(bannerArt()) {}
     GameAniInfo part(std::string name, bool loop, engine::Vec3 from, std::optional<engine::Vec3> to = {},
                      double speed = 0, bool curve = false) {
         GameAniInfo p;
@@ -28,7 +29,7 @@ class GameMultiplePartShowTest : public EffectsFixture {
     int framesUntilLog(int limit) {
         const size_t before = log.size();
         for (int i = 1; i <= limit; ++i) {
-            runner.update(kFrame);
+            runner.update(kArtFrame);
             if (log.size() > before) return i;
         }
         return -1;
@@ -67,7 +68,7 @@ TEST_F(GameMultiplePartShowTest, APartWithoutSpeedStandsButIsStillTurnedTowardIt
     runner.start({p});
     EXPECT_FALSE(runner.moving());
     EXPECT_NEAR(glm::roll(runner.sprite().GetLocalRotation()), std::numbers::pi / 4, 1e-5);
-    runner.update(kFrame);
+    runner.update(kArtFrame);
     EXPECT_EQ(runner.position(), engine::Vec3(0.0f));
 }
 
@@ -81,9 +82,9 @@ TEST_F(GameMultiplePartShowTest, ACurveShorterThanAPixelEndsAtItsThirteenthStep)
 TEST_F(GameMultiplePartShowTest, ACurveDrawsThePointBeforeEachStepAndLastsItsStraightLengthOverSpeed) {
     const engine::Vec3 from(-200, 0, 0), to(200, 0, 0);
     runner.start({part("reward_2", true, from, to, 400, true)});
-    runner.update(kFrame);
+    runner.update(kArtFrame);
     EXPECT_EQ(runner.position(), from);
-    runner.update(kFrame);
+    runner.update(kArtFrame);
     EXPECT_EQ(runner.position(), calculateBezierPointForQuadratic(0.125, from, vec3(2, 10, 0), to));
     EXPECT_EQ(framesUntilLog(20), 6);
     EXPECT_EQ(runner.position(), to);
@@ -91,7 +92,7 @@ TEST_F(GameMultiplePartShowTest, ACurveDrawsThePointBeforeEachStepAndLastsItsStr
 
 TEST_F(GameMultiplePartShowTest, AStraightPartStopsExactlyOnItsEndInTheFrameItWouldPassIt) {
     runner.start({part("reward_2", true, engine::Vec3(0.0f), engine::Vec3(100, 0, 0), 300)});
-    runner.update(kFrame);
+    runner.update(kArtFrame);
     EXPECT_EQ(runner.position(), engine::Vec3(37.5f, 0, 0));
     EXPECT_EQ(framesUntilLog(5), 2);
     EXPECT_EQ(runner.position(), engine::Vec3(100, 0, 0));
@@ -108,7 +109,7 @@ TEST_F(GameMultiplePartShowTest, AnAnimationThatEndsDuringTheMoveEndsThePartWith
     EXPECT_EQ(framesUntilLog(5), 2);
     EXPECT_EQ(log, std::vector<std::string>{"ani reward_1"});
     const engine::Vec3 stopped = runner.position();
-    for (int i = 0; i < 20; ++i) runner.update(kFrame);
+    for (int i = 0; i < 20; ++i) runner.update(kArtFrame);
     EXPECT_TRUE(runner.isIdle());
     EXPECT_FALSE(runner.moving());
     EXPECT_EQ(runner.position(), stopped);
