@@ -255,18 +255,19 @@ TEST_F(DuelRunTest, AutoplayPlaysTheCannedDuelToTheSameEndOnTheGameScreen) {
 }
 
 TEST_F(DuelRunTest, OnTheGameScreenTouchesOnACandyMakeTheMoveTheSwipeEventMakes) {
-    // Cell (1, 1) of the duel's board lies at (52, 407.5) from the top-left of a 720 by 1280 window.
+    // Cell (1, 1) of the duel's board lies at (52, 407.5) from the top-left of a 720 by 1280 window; the
+    // moves come after the two seconds of the ready-go banner.
     const std::string touches = R"({"at":1,"matchFinish":true}
-{"at":20,"touch":[0,52,407.5]}
-{"at":21,"touch":[1,70,407.5]}
-{"at":22,"touch":[1,95,407.5]}
-{"at":23,"touch":[2,95,407.5]})";
+{"at":140,"touch":[0,52,407.5]}
+{"at":141,"touch":[1,70,407.5]}
+{"at":142,"touch":[1,95,407.5]}
+{"at":143,"touch":[2,95,407.5]})";
     const std::string swipe = R"({"at":1,"matchFinish":true}
-{"at":20,"swipe":[1,1,1,2]})";
+{"at":140,"swipe":[1,1,1,2]})";
     auto byTouch = pkReports(
-        run({"--profile", "windows", "--frames", "200"}, touches, "", SimRunner::installGameScreen));
+        run({"--profile", "windows", "--frames", "320"}, touches, "", SimRunner::installGameScreen));
     auto bySwipe =
-        pkReports(run({"--profile", "windows", "--frames", "200"}, swipe, "", SimRunner::installGameScreen));
+        pkReports(run({"--profile", "windows", "--frames", "320"}, swipe, "", SimRunner::installGameScreen));
     ASSERT_FALSE(bySwipe.empty());
     EXPECT_EQ(byTouch, bySwipe);
     size_t swaps = 0;
