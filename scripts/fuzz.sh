@@ -27,26 +27,42 @@ scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 
-for t in "${targets[@]}"; do
-  exe=$bin/fuzz_$t
-  seeds=tests/fuzz/corpus/$t
-  regressions=tests/fuzz/regressions/$t
-  work=build/fuzz/corpus/$t
-  findings=build/fuzz/findings/$t
+# One target: replay its seeds and regressions, then fuzz it; its output goes to its findings folder.
+fuzz_target() {
+  local t=$1 exe=$bin/fuzz_$1 seeds=tests/fuzz/corpus/$1 regressions=tests/fuzz/regressions/$1
+  local work=build/fuzz/corpus/$1 findings=build/fuzz/findings/$1
   mkdir -p "$work" "$findings"
-
+  local replay
   mapfile -t replay < <(find "$seeds" "$regressions" -type f 2>/dev/null | sort)
-  if [ ${#replay[@]} -gt 0 ]; then
-    echo "== $t: replaying ${#replay[@]} seed and regression inputs"
-    "$exe" "${replay[@]}" >"$findings/replay.log" 2>&1 || { tail -n 60 "$findings/replay.log"; exit 1; }
+  if [ ${#replay[@]} -gt 0 ] && ! "$exe" "${replay[@]}" >"$findings/replay.log" 2>&1; then
+    tail -n 60 "$findings/replay.log"
+    echo "fuzz: $t fails on a seed or regression input, see $findings/replay.log" >&2
+    return 1
   fi
-
-  echo "== $t: fuzzing for $seconds s"
   if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -dict=tests/fuzz/json.dict -artifact_prefix="$findings/" "$work" "$seeds" >"$findings/fuzz.log" 2>&1; then
     tail -n 60 "$findings/fuzz.log"
     echo "fuzz: $t found a failure; the input is in $findings/ (keep it as $regressions/<name>)" >&2
-    exit 1
+    return 1
   fi
-  grep -E "^stat::number_of_executed_units" "$findings/fuzz.log" | sed "s/^stat::number_of_executed_units: */   executions: /"
+}
+
+# The targets run side by side, one per core; the report keeps the targets' order.
+parallel=${JOBS:-$(nproc)}
+pids=()
+failed=0
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || true; done
+  fuzz_target "$t" &
+  pids+=($!)
 done
+for i in "${!targets[@]}"; do
+  t=${targets[$i]}
+  if wait "${pids[$i]}"; then
+    echo "== $t: replayed seeds and regressions, fuzzed for $seconds s"
+    grep -E "^stat::number_of_executed_units" "build/fuzz/findings/$t/fuzz.log" | sed "s/^stat::number_of_executed_units: */   executions: /"
+  else
+    failed=1
+  fi
+done
+exit "$failed"

@@ -43,6 +43,8 @@ for preset in default asan; do
   fi
   echo "$preset: $total tests passed ($(sed -nE 's/^Total Test time \(real\) = *//p' "$test_log"))"
   results+=("$preset: $total passed")
+  # On a machine with little disk (CI), a passed stage's build tree makes room for the next one.
+  [ -n "${ZARVORO_PRUNE_BUILDS:-}" ] && rm -rf "build/$preset"
 done
 
 seconds=15
@@ -52,7 +54,7 @@ if ! ./scripts/fuzz.sh "$seconds" >"$fuzz_log" 2>&1; then
   results+=("fuzz: failed, see $fuzz_log")
   verdict 1
 fi
-targets=$(grep -c "^== .*: fuzzing for" "$fuzz_log")
+targets=$(grep -c "^== .*: replayed seeds" "$fuzz_log")
 runs=$(awk '/executions:/ { n += $2 } END { print n + 0 }' "$fuzz_log")
 echo "fuzz: $targets targets, $seconds s each, $runs inputs, no finding"
 results+=("fuzz: $targets targets without finding")
