@@ -144,28 +144,16 @@ void androidvideodetect::ActiveActions(const std::vector<uint32_t>& actions) {
         host.ActiveActions(actions);
         return;
     }
-    std::vector<uint32_t> forHost;
-    for (uint32_t flag : actions) {
-        const uint32_t hand = flag & defined::handActionType;
-        LOG("value = " + std::to_string(flag) + " hand = " + std::to_string(defined::handActionType) +
-            " flag = " + std::to_string(hand));
-        if (hand != 0) {
-            LOG("Hand Detect ON");
-            detectHandClassify = true;
-            if (g_faceseg) g_faceseg->SetSegMark(defined::detectType::HandClassify, true);
-        } else {
-            forHost.push_back(flag);
-        }
-    }
-    if (forHost.empty())
-        WARNING("ActiveActions actions filter none callback");
-    else
-        host.ActiveActions(forHost);
+    const std::vector<uint32_t> forHost =
+        handarray::takeHandFlags(actions, detectHandClassify, [](uint32_t flag) {
+            LOG("value = " + std::to_string(flag) + " hand = " + std::to_string(defined::handActionType) +
+                " flag = " + std::to_string(flag & defined::handActionType));
+        });
+    if (!forHost.empty()) host.ActiveActions(forHost);
 }
 
 void androidvideodetect::resetDetectFlag() {
-    detectHandClassify = false;
-    if (g_faceseg) g_faceseg->SetSegMark(defined::detectType::HandClassify, false);
+    handarray::resetHandFlag(detectHandClassify);
 }
 
 void androidvideodetect::switchHandSignal(bool flag) {

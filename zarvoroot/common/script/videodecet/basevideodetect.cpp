@@ -4,6 +4,9 @@
 #include <string>
 
 #include "zarvoroot/common/script/utility.h"
+#include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+#include "zarvoroot/common/script/videodecet/defined.h"
+#include "zarvoroot/common/script/videodecet/faceseg.h"
 
 namespace zarvoroot {
 
@@ -41,6 +44,28 @@ void addHands(Persons& persons, const engine::Vec2Array& hands, engine::Vec2 siz
     std::vector<actioninfo> actions = handActions(hands, size);
     if (persons.size() < actions.size()) persons.resize(actions.size());
     for (size_t k = 0; k < actions.size(); ++k) persons[k].push_back(std::move(actions[k]));
+}
+
+std::vector<uint32_t> takeHandFlags(const std::vector<uint32_t>& actions, bool& handClassify,
+                                    const std::function<void(uint32_t)>& seen) {
+    std::vector<uint32_t> rest;
+    for (uint32_t flag : actions) {
+        if (seen) seen(flag);
+        if ((flag & defined::handActionType) != 0) {
+            LOG("Hand Detect ON");
+            handClassify = true;
+            if (g_faceseg) g_faceseg->SetSegMark(defined::detectType::HandClassify, true);
+        } else {
+            rest.push_back(flag);
+        }
+    }
+    if (rest.empty()) WARNING("ActiveActions actions filter none callback");
+    return rest;
+}
+
+void resetHandFlag(bool& handClassify) {
+    handClassify = false;
+    if (g_faceseg) g_faceseg->SetSegMark(defined::detectType::HandClassify, false);
 }
 
 }  // namespace handarray

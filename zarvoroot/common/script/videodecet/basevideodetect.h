@@ -2,6 +2,7 @@
 // The detector base: every operation a detector offers, each doing nothing and answering nothing until
 // a detector defines it, so a caller may call any operation on any detector.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ std::optional<size_t> handCount(const engine::Vec2Array& hands);
 std::vector<actioninfo> handActions(const engine::Vec2Array& hands, engine::Vec2 size);
 // Appends hand k to person k's list, making lists for persons that have none.
 void addHands(Persons& persons, const engine::Vec2Array& hands, engine::Vec2 size);
+// Takes the hand flags out of the actions to activate: each switches hand classification on (the flag
+// and the registry's hand mark). Returns the rest, for the host; an empty rest is logged. `seen`, when
+// given, hears each flag first.
+std::vector<uint32_t> takeHandFlags(const std::vector<uint32_t>& actions, bool& handClassify,
+                                    const std::function<void(uint32_t)>& seen = {});
+// Switches hand classification off again.
+void resetHandFlag(bool& handClassify);
 }  // namespace handarray
 
 class basevideodetect {

@@ -3,6 +3,7 @@
 #include "platform/engine/World.h"
 #include "platform/host/ml/MachineLearning.h"
 #include "zarvoroot/common/script/utility.h"
+#include "zarvoroot/common/script/videodecet/AnalysedFaces.h"
 #include "zarvoroot/common/script/videodecet/DetectGlobals.h"
 #include "zarvoroot/common/script/videodecet/VideoQuad.h"
 #include "zarvoroot/common/script/videodecet/defined.h"
@@ -62,7 +63,7 @@ bool windowsvideodetect_camera::Update(double def) {
         g_faceseg->Initialize(videoquad::pixels(frameSize.x), videoquad::pixels(frameSize.y));
         g_faceseg->Update(yuv_ts, def);
     }
-    readFaces(*faceService_);
+    analysedfaces::read(*faceService_, frameSize, *faces, &*actioninfos);
     if (detectHandClassify && g_faceseg) {
         if (auto hands = g_faceseg->GetSegKeypointArray(defined::detectType::HandClassify))
             handarray::addHands(*actioninfos, *hands, frameSize);
@@ -70,24 +71,6 @@ bool windowsvideodetect_camera::Update(double def) {
     videoquad::showFacePoints(pointrenders, GetFaces(), isShowDebugPoint);
     newframecallback.callAll();
     return true;
-}
-
-void windowsvideodetect_camera::readFaces(const host::FaceAnalysis& service) {
-    const engine::Vec2 frameSize = size.value_or(engine::Vec2(0.0f));
-    for (int i = 0; i < service.FaceCount(); ++i) {
-        const host::AnalysedFace& found = service.Face(i);
-        faceinfo& face = faces->emplace_back(frameSize);
-        for (const engine::Vec2& p : found.landmarks) face.PushKeypoint(p.x, p.y);
-        face.PushRotation(found.angles.x, found.angles.y, found.angles.z);
-        std::vector<actioninfo>& person = actioninfos->emplace_back();
-        const engine::Vec4& r = found.rect;
-        for (uint32_t id : found.actions) {
-            actioninfo& action = person.emplace_back(frameSize);
-            action.PushActionID(id);
-            action.PushCenter((double{r.x} + r.z) / 2, (double{r.y} + r.w) / 2);
-            action.PushRect(r.x, r.y, r.z, r.w);
-        }
-    }
 }
 
 std::optional<engine::Vec2Array> windowsvideodetect_camera::GetPixelFacekeypointArray() {
@@ -101,27 +84,14 @@ std::optional<engine::Vec2Array> windowsvideodetect_camera::GetPixelFacekeypoint
 }
 
 void windowsvideodetect_camera::ActiveActions(const std::vector<uint32_t>& actions) {
-    std::vector<uint32_t> forHost;
-    for (uint32_t flag : actions) {
-        if ((flag & defined::handActionType) != 0) {
-            LOG("Hand Detect ON");
-            detectHandClassify = true;
-            if (g_faceseg) g_faceseg->SetSegMark(defined::detectType::HandClassify, true);
-        } else {
-            forHost.push_back(flag);
-        }
-    }
-    if (forHost.empty()) {
-        WARNING("ActiveActions actions filter none callback");
-        return;
-    }
+    const std::vector<uint32_t> forHost = handarray::takeHandFlags(actions, detectHandClassify);
+    if (forHost.empty()) return;
     host::HostVision& host = engine::World::current().machineLearning().vision();
     if (host.offersActionActivation) host.ActiveActions(forHost);
 }
 
 void windowsvideodetect_camera::resetDetectFlag() {
-    detectHandClassify = false;
-    if (g_faceseg) g_faceseg->SetSegMark(defined::detectType::HandClassify, false);
+    handarray::resetHandFlag(detectHandClassify);
 }
 
 void windowsvideodetect_camera::SetCnnSegMark(bool mark) {

@@ -65,7 +65,6 @@ class windowsvideodetect_camera : public basevideodetect {
   private:
     // Takes a frame as the video: its size, and the capture texture over it.
     void takeFrame(engine::ImageStreamPtr frame);
-    void readFaces(const host::FaceAnalysis& service);
     host::FaceAnalysis* faceService_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/host/ml/MachineLearning.h"
+#include "zarvoroot/common/script/videodecet/AnalysedFaces.h"
 #include "zarvoroot/common/script/videodecet/VideoQuad.h"
 
 namespace zarvoroot {
@@ -22,12 +23,7 @@ bool windowsvideodetect_video::Update(double def) {
     const engine::StreamTexture& shown = animation->colorTexture();
     const engine::Vec2 frameSize(shown.width(), shown.height());
     faceService_->Run(shown.stream());
-    for (int i = 0; i < faceService_->FaceCount(); ++i) {
-        const host::AnalysedFace& found = faceService_->Face(i);
-        faceinfo& face = faces->emplace_back(frameSize);
-        for (const engine::Vec2& p : found.landmarks) face.PushKeypoint(p.x, p.y);
-        face.PushRotation(found.angles.x, found.angles.y, found.angles.z);
-    }
+    analysedfaces::read(*faceService_, frameSize, *faces);
     videoquad::showFacePoints(pointrenders, GetFaces(), true);
     newframecallback.callAll();
     return true;
