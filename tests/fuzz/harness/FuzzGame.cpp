@@ -7,7 +7,7 @@
 #include "apps/zarvoro-sim/SimRunner.h"
 #include "tests/fuzz/harness/FuzzScript.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
-#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
+#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/main/GameMain.h"
 #include "zarvoroot/common/script/Json.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
@@ -19,11 +19,23 @@ namespace zarvoro_fuzz {
 
 // Every game target boots the game's own controllers through its entry module.
 void installGame(zarvoroot::ZarvoMain& main) {
-    auto screen = std::make_shared<zarvoroot::HeadlessScreen>();
-    // Nothing reads the screen's record of calls here; building it would take most of each input's time.
-    screen->setRecording(false);
-    zarvoroot::GameMain::install(main, screen);
+    zarvoroot::GameMain::install(main, std::make_shared<zarvoroot::GameRenderController>());
 }
+
+namespace {
+
+// The runner's art catalogue, read once: the drawn animations take their lengths from it.
+const engine::AssetCatalogue& art() {
+    static const engine::AssetCatalogue catalogue = [] {
+        engine::AssetCatalogue c;
+        if (!c.loadFile(ZARVORO_SIM_ASSETS, nullptr))
+            fail("the art catalogue " ZARVORO_SIM_ASSETS " did not load");
+        return c;
+    }();
+    return catalogue;
+}
+
+}  // namespace
 
 void fail(const std::string& what) {
     std::fprintf(stderr, "zarvoro fuzz check failed: %s\n", what.c_str());
@@ -37,6 +49,7 @@ FuzzGame::FuzzGame() {
     world_.setHost(&host_);
     world_.setWindowSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
     world_.setWallClock(1700000000);
+    world_.resources().catalogue() = art();
     main_ = std::make_unique<zarvoroot::ZarvoMain>();
     installGame(*main_);
     if (std::getenv("ZARVORO_FUZZ_DEBUG")) zarvoroot::baseConstants().is_debug = true;

@@ -1,6 +1,7 @@
 #pragma once
-// One bundle booted for one fuzz input: a fresh stand-in engine and recording native host, the main
-// object with the controllers of installGame, Initialize and a window. Every frame it steps is checked
+// One bundle booted for one fuzz input: a fresh stand-in engine with the runner's art catalogue and a
+// recording native host, the main object with the controllers of installGame (the game on its real
+// screen), Initialize and a window. Every frame it steps is checked
 // to have come back with the frame loop still in place; a broken check aborts, which the fuzzer reports.
 // A frame that never comes back is the fuzzer's per-input timeout (scripts/fuzz.sh sets 10 s).
 #include <cstdint>
