@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the runner and plays a game headless from its start to its end, the runner playing the host and
+# Builds the runner and plays a game on its real screen from its start to its end, the runner playing the host and
 # the player. Standard output holds only the runner's JSON lines (host-bound calls, the game's end last),
 # so `./scripts/run.sh | jq` works; the set-up and the build report on standard error.
 # Without --level it plays the simulated host's canned online duel (the windows profile); with

@@ -37,7 +37,7 @@ const char* usage() {
     return "usage: zarvoro-sim [--frames N] [--dt SECONDS] [--size WxH] [--profile android|windows] "
            "[--debug] "
            "[--script FILE] [--level FILE] [--assets FILE] [--dump-screen] [--dump-scene] [--board] "
-           "[--autoplay] [--screen headless|game] [--snapshot FRAME:FILE.png]...";
+           "[--autoplay] [--screen game|headless] [--snapshot FRAME:FILE.png]...";
 }
 
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {

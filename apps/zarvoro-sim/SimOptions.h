@@ -39,7 +39,7 @@ struct SimOptions {
     std::string assets = ZARVORO_SIM_ASSETS;
     // The screen the game plays on: the headless one, or the game screen over the stand-in engine.
     enum class Screen { Headless, Game };
-    Screen screen = Screen::Headless;
+    Screen screen = Screen::Game;
     bool help = false;
 };
 

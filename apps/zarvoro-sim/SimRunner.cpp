@@ -12,6 +12,8 @@
 #include "zarvoroot/Pralix/Script/GameGlobals.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
+#include "zarvoroot/Pralix/Script/GameTest/BoardText.h"
+#include "zarvoroot/Pralix/Script/GameTest/ScreenCallRecorder.h"
 #include "zarvoroot/Pralix/Script/main/GameMain.h"
 #include "zarvoroot/common/script/Json.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
@@ -32,7 +34,8 @@ void SimRunner::installGame(zarvoroot::ZarvoMain& main) {
 }
 
 void SimRunner::installGameScreen(zarvoroot::ZarvoMain& main) {
-    zarvoroot::GameMain::install(main, std::make_shared<zarvoroot::GameRenderController>());
+    zarvoroot::GameMain::install(main, std::make_shared<zarvoroot::ScreenCallRecorder>(
+                                           std::make_shared<zarvoroot::GameRenderController>()));
 }
 
 SimRunner::Entry SimRunner::entryFor(const SimOptions& options) {
@@ -141,9 +144,29 @@ void SimRunner::printLine(const zarvoroot::Json& line) {
 
 bool SimRunner::screenBusy() const {
     if (auto* s = screen()) return s->busy();
-    if (auto* g = dynamic_cast<zarvoroot::GameRenderController*>(zarvoroot::g_game_interface))
-        return g->busy();
+    if (auto* g = gameScreen()) return g->busy();
     return true;
+}
+
+zarvoroot::GameRenderController* SimRunner::gameScreen() const {
+    auto* recorder = dynamic_cast<zarvoroot::ScreenCallRecorder*>(zarvoroot::g_game_interface);
+    return dynamic_cast<zarvoroot::GameRenderController*>(recorder ? &recorder->screen()
+                                                                   : zarvoroot::g_game_interface);
+}
+
+std::string SimRunner::gameScreenBoard() const {
+    auto* g = gameScreen();
+    auto* l = logic();
+    if (!g || !l) return {};
+    // The cells are the logic's; candies and obstacles are what the screen's widgets show.
+    return zarvoroot::boardtext::write(l->row, l->column, [&](int64_t r, int64_t c) {
+        zarvoroot::boardtext::Cell cell;
+        cell.gridType = l->logicBoard.getSubBoardType(r, c);
+        if (auto candy = g->candies().getCandy(r, c); candy && candy->isShown())
+            cell.candy = std::pair{candy->candytype, candy->specType};
+        cell.obstacles = g->barriers().stackAt(r, c);
+        return cell;
+    });
 }
 
 void SimRunner::writeTaskPicture(int64_t opid) {
@@ -196,12 +219,17 @@ zarvoroot::HeadlessScreen* SimRunner::screen() const {
 }
 
 void SimRunner::printBoardIfQuiet(int64_t frame) {
-    auto* s = screen();
-    if (!s || s->busy() || s->boardRows() == 0) return;
-    auto game =
-        main_ ? std::dynamic_pointer_cast<zarvoroot::GameController>(main_->logicController()) : nullptr;
-    if (game && !game->logicController()->opInfos().empty()) return;
-    std::string text = s->boardText();
+    std::string text;
+    if (auto* s = screen()) {
+        if (s->busy() || s->boardRows() == 0) return;
+        auto* l = logic();
+        if (l && !l->opInfos().empty()) return;
+        text = s->boardText();
+    } else {
+        if (!gameScreen() || !boardStill()) return;
+        text = gameScreenBoard();
+    }
+    if (text.empty()) return;
     if (text == lastBoard_) return;
     lastBoard_ = text;
     zarvoroot::Json rows = zarvoroot::Json::array();
@@ -272,17 +300,22 @@ bool SimRunner::run() {
     main_ = std::make_unique<zarvoroot::ZarvoMain>();
     if (entry_) entry_(*main_);
     if (options_.debug) zarvoroot::baseConstants().is_debug = true;
+    auto* recorder = dynamic_cast<zarvoroot::ScreenCallRecorder*>(zarvoroot::g_game_interface);
     if (options_.dumpScreen) {
+        auto dump = [this](const zarvoroot::Json& call) { printLine(call); };
         if (auto* s = screen())
-            s->setObserver([this](const zarvoroot::Json& call) { printLine(call); });
+            s->setObserver(dump);
+        else if (recorder)
+            recorder->setObserver(dump);
         else
-            zarvoroot::WARNING("--dump-screen: the controllers have no headless screen");
+            zarvoroot::WARNING("--dump-screen: the controllers have no game screen");
     } else if (auto* s = screen()) {
         // Nobody reads the screen's calls without the dump.
         s->setRecording(false);
     }
 
-    if (options_.board && !screen()) zarvoroot::WARNING("--board: the controllers have no headless screen");
+    if (options_.board && !screen() && !gameScreen())
+        zarvoroot::WARNING("--board: the controllers have no game screen");
     main_->Initialize();
     main_->OnResizeView(0, 0, options_.width, options_.height);
     if (!options_.levelMessage.empty()) {

@@ -14,6 +14,7 @@
 #include "platform/engine/World.h"
 #include "platform/host/GameApp.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
+#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
 #include "zarvoroot/common/script/base/ZarvoMain.h"
 
@@ -27,7 +28,7 @@ class SimRunner {
     static void installStubControllers(zarvoroot::ZarvoMain& main);
     // The game's entry module with the headless screen.
     static void installGame(zarvoroot::ZarvoMain& main);
-    // The game's entry module with the game screen.
+    // The game's entry module with the game screen, behind the recorder of its calls.
     static void installGameScreen(zarvoroot::ZarvoMain& main);
     // The entry module for the screen the options ask for.
     static Entry entryFor(const SimOptions& options);
@@ -60,6 +61,10 @@ class SimRunner {
     void writeTaskPicture(int64_t opid);
     // The headless screen the game draws on, or nullptr under other controllers.
     zarvoroot::HeadlessScreen* screen() const;
+    // The real screen the game draws on, or nullptr under other controllers.
+    zarvoroot::GameRenderController* gameScreen() const;
+    // The real screen's board in the headless screen's text.
+    std::string gameScreenBoard() const;
     // True while the screen the game draws on still has an effect to end.
     bool screenBusy() const;
     // After a frame: the board, when nothing is pending and it changed since it was last printed.

@@ -241,7 +241,8 @@ TEST_F(DuelRunTest, AutoplayPlaysTheCannedDuelToTheSameEndOnTheGameScreen) {
         return Json::parse(text.substr(text.find_last_of('\n') + 1));
     };
     auto [status, game] = runBinary("--screen game --profile windows --autoplay --frames 9000");
-    auto [headlessStatus, headless] = runBinary("--profile windows --autoplay --frames 9000");
+    auto [headlessStatus, headless] =
+        runBinary("--screen headless --profile windows --autoplay --frames 9000");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(headlessStatus, 0);
     const Json end = lastLine(game);

@@ -103,7 +103,7 @@ TEST_F(SimRunnerTest, OptionsAndTheirDefaults) {
     EXPECT_EQ(d.profile, engine::Platform::Android);
     EXPECT_FALSE(d.debug);
     EXPECT_TRUE(d.script.empty());
-    EXPECT_EQ(d.screen, SimOptions::Screen::Headless);
+    EXPECT_EQ(d.screen, SimOptions::Screen::Game);
     EXPECT_EQ(options({"--screen", "game"}).screen, SimOptions::Screen::Game);
     EXPECT_EQ(options({"--screen", "headless"}).screen, SimOptions::Screen::Headless);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/World.h"
+#include "zarvoroot/Pralix/Script/GameTest/BoardText.h"
 #include "zarvoroot/Pralix/Script/GameTest/ScreenCallJson.h"
 #include "zarvoroot/common/script/base/ZarvoMain.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
@@ -24,31 +25,6 @@ constexpr double kAvatarX = 240;
 constexpr double kAvatarTop = 160;
 constexpr double kAvatarStep = 120;
 constexpr int64_t kGoalBox = 4;
-
-std::string candyToken(const HeadlessScreen::CandyWidget& w) {
-    if (w.subtype == gc::SpecCandyType::RAY)
-        return w.type == gc::candytype::CANDY_TYPE_UNDEFINE ? "*" : std::to_string(w.type) + "*";
-    std::string token = std::to_string(w.type);
-    if (w.subtype == gc::SpecCandyType::HORIZONTAL_STRIPE) token += "h";
-    if (w.subtype == gc::SpecCandyType::VERTICAL_STRIPE) token += "v";
-    if (w.subtype == gc::SpecCandyType::PACKING) token += "w";
-    return token;
-}
-
-char obstacleMark(int64_t type) {
-    switch (type) {
-        case gc::BarrierType::ROPE:
-            return 'r';
-        case gc::BarrierType::ICE_1:
-            return 'i';
-        case gc::BarrierType::ICE_2:
-            return 'I';
-        case gc::BarrierType::STONE:
-            return 's';
-        default:
-            return '?';
-    }
-}
 
 }  // namespace
 
@@ -158,13 +134,7 @@ void HeadlessScreen::OnUpdate(double) {
 }
 
 void HeadlessScreen::OnTouch(const engine::TouchInfo& touchinfo) {
-    record("OnTouch", [&] {
-        Json points = Json::array();
-        for (const auto& p : touchinfo.points)
-            points.push_back(Json{
-                {"id", p.id}, {"type", static_cast<int>(p.type)}, {"x", p.position.x}, {"y", p.position.y}});
-        return Json::array({std::move(points)});
-    });
+    record("OnTouch", [&] { return Json::array({of(touchinfo)}); });
     if (banner_ && *banner_ >= gc::BannerType::GUIDE_EN) banner_.reset();
 }
 
@@ -671,30 +641,15 @@ BoardCell HeadlessScreen::getBoardPointByPos(const engine::Vec3& point) {
 }
 
 std::string HeadlessScreen::boardText() const {
-    std::string out;
-    for (int64_t r = 1; r <= rows_; ++r) {
-        for (int64_t c = 1; c <= columns_; ++c) {
-            auto cell = cells_.find({r, c});
-            int64_t gridType = cell == cells_.end() ? int64_t{gc::gridtype::NONE} : cell->second;
-            std::string token;
-            if (auto w = candies_.find({r, c}); w != candies_.end())
-                token = candyToken(*w->second);
-            else if (gridType == gc::gridtype::NONE)
-                token = "-";
-            else if (gridType == gc::gridtype::SOLID_NONE)
-                token = "#";
-            else
-                token = ".";
-            auto layers = obstaclesAt(r, c);
-            if (!layers.empty()) {
-                token += "/";
-                for (int64_t layer : layers) token += obstacleMark(layer);
-            }
-            out += (c > 1 ? " " : "") + token;
-        }
-        out += "\n";
-    }
-    return out;
+    return boardtext::write(rows_, columns_, [&](int64_t r, int64_t c) {
+        boardtext::Cell cell;
+        auto grid = cells_.find({r, c});
+        cell.gridType = grid == cells_.end() ? int64_t{gc::gridtype::NONE} : grid->second;
+        if (auto w = candies_.find({r, c}); w != candies_.end())
+            cell.candy = std::pair{w->second->type, w->second->subtype};
+        cell.obstacles = obstaclesAt(r, c);
+        return cell;
+    });
 }
 
 }  // namespace zarvoroot

@@ -170,4 +170,12 @@ Json of(const std::vector<BeanAvatarDetailInfo>& list) {
     return out;
 }
 
+Json of(const engine::TouchInfo& touch) {
+    Json points = Json::array();
+    for (const auto& p : touch.points)
+        points.push_back(
+            Json{{"id", p.id}, {"type", static_cast<int>(p.type)}, {"x", p.position.x}, {"y", p.position.y}});
+    return points;
+}
+
 }  // namespace zarvoroot::screenjson

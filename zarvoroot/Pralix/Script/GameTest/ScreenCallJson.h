@@ -29,5 +29,13 @@ Json of(const GameViewComboDataPtr& data);
 Json of(const BeanTurntableListPtr& list);
 Json of(const BeanBoxListPtr& list);
 Json of(const std::vector<BeanAvatarDetailInfo>& list);
+// The touch points as {"id","type","x","y"}.
+Json of(const engine::TouchInfo& touch);
+
+// The arguments of one call, in order.
+template <class... Args>
+Json args(const Args&... a) {
+    return Json::array({of(a)...});
+}
 
 }  // namespace zarvoroot::screenjson
