@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <numbers>
 
 #include "platform/engine/World.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
@@ -10,19 +9,6 @@
 namespace zarvoroot {
 
 namespace {
-
-// The transform steps both text widgets share.
-void scaleText(TransNode& n, const engine::Vec3& basescale, double s) {
-    n.TransNode::SetLocalScale(basescale * static_cast<float>(s));
-}
-void placeText(TransNode& n, std::optional<engine::Vec3>& keep, const engine::Vec3& pos) {
-    keep = engine::Vec3(pos.x, pos.y, 0);
-    n.TransNode::SetLocalPosition(*keep);
-}
-void turnText(TransNode& n) {
-    n.TransNode::SetLocalRotation(
-        glm::angleAxis(static_cast<float>(std::numbers::pi), engine::Vec3(0, 0, 1)));
-}
 
 // A dropped text leaves the scene with its engine node and gives its string back.
 void drop(engine::Entity* node, engine::TextSet* set, int stringid) {
@@ -116,29 +102,13 @@ void BaseTextNode::CreateResource(const std::string& str, double size, const eng
     SetLocalScale(baseConstants().globalscale);
 }
 
-void BaseTextNode::SetLocalScale(double s) {
-    scaleText(*this, basescale, s);
-}
-
-void BaseTextNode::SetLocalPosition(const engine::Vec3& pos) {
-    placeText(*this, _pos, pos);
-}
-
-void BaseTextNode::SetLayer(double layer) {
-    NodeUtils::SetLayer(*this, layer);
-}
-
-void BaseTextNode::SetLocalRotation(std::optional<double>) {
-    turnText(*this);
-}
-
 void BaseTextNode::Clear() {
     SetShow(false);
 }
 
 namespace basetextnode_new {
 
-BaseTextNode::BaseTextNode() : TextNode("") {
+BaseTextNode::BaseTextNode() : TextWidget<TextNode>("") {
     render->setDynamicBatching(true);
 }
 
@@ -153,22 +123,6 @@ void BaseTextNode::CreateResource(const std::string& str, double size, const eng
                              std::nullopt);
     basescale = engine::Vec3(1, 1, 1);
     SetLocalScale(baseConstants().globalscale);
-}
-
-void BaseTextNode::SetLocalScale(double s) {
-    scaleText(*this, basescale, s);
-}
-
-void BaseTextNode::SetLocalPosition(const engine::Vec3& pos) {
-    placeText(*this, _pos, pos);
-}
-
-void BaseTextNode::SetLayer(double layer) {
-    NodeUtils::SetLayer(*this, layer);
-}
-
-void BaseTextNode::SetLocalRotation(std::optional<double>) {
-    turnText(*this);
 }
 
 }  // namespace basetextnode_new
