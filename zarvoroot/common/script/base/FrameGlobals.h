@@ -14,6 +14,9 @@ inline ZarvoMain* g_callbackhandle = nullptr;
 // null under the game's main object, which offers none.
 class ServiceCallbackRegistry;
 inline ServiceCallbackRegistry* g_servicecallbacks = nullptr;
+// The particle update service of the frame that hosts the effects.
+class ParticleUpdateService;
+inline ParticleUpdateService* g_particleupdateservice = nullptr;
 inline BaseTouchEvent* g_touchEventManage_interface = nullptr;
 
 }  // namespace zarvoroot

@@ -11,6 +11,7 @@
 #include "zarvoroot/common/script/quorinutility/quorinnode/SDFTextNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/SpineNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/TextNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/asyncparticle/AsyncParticleNode.h"
 
 namespace zarvoroot::quorinnode {
 
@@ -39,6 +40,7 @@ const std::vector<std::pair<std::string, Factory>>& registry() {
         entry<BlendshapeNode>("BlendshapeNode"),
         {"TextNode", [] { return std::make_unique<TextNode>(""); }},
         {"SDFTextNode", [] { return std::make_unique<SDFTextNode>(""); }},
+        entry<AsyncParticleNode>("ParticleNode"),
     };
     return table;
 }
