@@ -30,6 +30,7 @@ std::optional<Vec2> pngSize(const std::string& data) {
 }  // namespace
 
 Texture* Resources::createTexture() {
+    std::lock_guard lock(texturesMutex_);
     textures_.push_back(std::make_unique<Texture>());
     return textures_.back().get();
 }

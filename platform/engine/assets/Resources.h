@@ -4,6 +4,7 @@
 // system: a path declared failing fails, a listed picture takes its listed size, a PNG file on a scheme
 // path takes the size in its header, and anything else is a missing asset with the default size.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ class Resources {
     AssetCatalogue& catalogue() { return catalogue_; }
     MaterialSystem& materials() { return materials_; }
     Log& log() { return log_; }
+    FileSystem& files() { return files_; }
 
+    // Safe from worker services too.
     Texture* createTexture();
     const std::vector<std::unique_ptr<Texture>>& textures() const { return textures_; }
     // Loads a picture into the texture; false when the path is declared failing or names a file that
@@ -43,6 +46,7 @@ class Resources {
     Log& log_;
     AssetCatalogue catalogue_;
     MaterialSystem materials_;
+    std::mutex texturesMutex_;
     std::vector<std::unique_ptr<Texture>> textures_;
     std::vector<std::unique_ptr<TextSet>> textSets_;
 };

@@ -1,11 +1,13 @@
 #pragma once
 // An engine texture: where it was loaded from, its size in pixels and the options it was made with.
 // Glyph textures of a text set also carry the text they hold, so that tests can read what is written.
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/engine/Components.h"
 #include "platform/engine/render/Image.h"
+#include "platform/engine/render/TextureStream.h"
 
 namespace engine {
 
@@ -19,6 +21,7 @@ struct TextureOptions {
     TextureFilter magFilter = TextureFilter::Linear;
     int anisotropy = 1;
     bool srgb = false;
+    bool premultipliedAlpha = false;  // loaded by the premultiplied-alpha file loader
 };
 
 class Texture {
@@ -52,6 +55,16 @@ class Texture {
     // Pixels, for textures the engine draws into (render targets); empty for pictures from files.
     Image& image() { return image_; }
     const Image& image() const { return image_; }
+    // The pixels the texture shows (a stream texture) or kept from its file (keep-source), if any.
+    const std::shared_ptr<const TextureStream>& source() const { return source_; }
+    void setSource(std::shared_ptr<const TextureStream> s) { source_ = std::move(s); }
+    // Releases the texture's resources at once; the object stays, empty.
+    void discard() {
+        source_.reset();
+        created_ = false;
+        discarded_ = true;
+    }
+    bool discarded() const { return discarded_; }
 
   private:
     std::string path_;
@@ -61,6 +74,8 @@ class Texture {
     std::string text_;
     int loads_ = 0;
     Image image_;
+    std::shared_ptr<const TextureStream> source_;
+    bool discarded_ = false;
 };
 
 }  // namespace engine
