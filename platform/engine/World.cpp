@@ -42,6 +42,7 @@ const std::filesystem::path& World::folder() const {
 }
 
 World::~World() {
+    services_.reset();  // the workers stop while the world is still current
     g_current = previous_;
     std::error_code ec;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);

@@ -18,6 +18,11 @@ class Reply {
   public:
     void operator()(R value) const { holder_->answer(std::optional<R>(std::move(value))); }
     void none() const { holder_->answer(std::nullopt); }
+    // The answer once given (itself empty for nothing); read on the answering context.
+    std::optional<std::optional<R>> answer() const {
+        if (!holder_->state->done) return std::nullopt;
+        return holder_->state->value;
+    }
 
   private:
     template <class M>

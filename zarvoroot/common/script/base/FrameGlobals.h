@@ -17,6 +17,9 @@ inline ServiceCallbackRegistry* g_servicecallbacks = nullptr;
 // The particle update service of the frame that hosts the effects.
 class ParticleUpdateService;
 inline ParticleUpdateService* g_particleupdateservice = nullptr;
+// The texture load front of the effect entry frame, shared by every image-sequence player.
+class textureloader;
+inline textureloader* g_textureloader = nullptr;
 inline BaseTouchEvent* g_touchEventManage_interface = nullptr;
 
 }  // namespace zarvoroot
