@@ -7,10 +7,6 @@
 
 namespace engine {
 
-void ParticleAffector::addMesh(std::shared_ptr<VertexStream> vertices, std::shared_ptr<IndexStream> indices) {
-    meshes_.emplace_back(std::move(vertices), std::move(indices));
-}
-
 const AffectorValue* ParticleAffector::value(const std::string& name) const {
     for (auto it = settings_.rbegin(); it != settings_.rend(); ++it)
         if (it->first == name) return &it->second;

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/engine/Components.h"
-#include "platform/engine/render/VertexStream.h"
 #include "platform/math/Math.h"
 
 namespace engine {
@@ -60,6 +59,14 @@ struct ParticleRange {
 using AffectorValue = std::variant<bool, int, float, Vec2, Vec3, ParticleRange>;
 
 // One affector: its kind code and every setting made on it, in order.
+// One mesh part that particles are emitted from: its file, its streams and whether it kept them readable.
+struct EmitterMesh {
+    std::string meshPath;
+    std::vector<float> vertices;
+    std::vector<uint16_t> indices;
+    bool keptSource = false;
+};
+
 class ParticleAffector {
   public:
     explicit ParticleAffector(int code) : code_(code) {}
@@ -82,22 +89,20 @@ class ParticleAffector {
     void setWidth(float w) { record("Width", w); }
     void setHeight(float h) { record("Height", h); }
     void setDepth(float d) { record("Depth", d); }
-    // Emission from the surface of a mesh: one vertex and one index stream per mesh part.
-    void addMesh(std::shared_ptr<VertexStream> vertices, std::shared_ptr<IndexStream> indices);
+    // Emission from the surface of a mesh: the streams of one mesh part, as its render component holds
+    // them.
+    void addMesh(EmitterMesh mesh) { meshes_.push_back(std::move(mesh)); }
 
     // The settings in the order made; the last value of a setting, or nothing.
     const std::vector<std::pair<std::string, AffectorValue>>& settings() const { return settings_; }
     const AffectorValue* value(const std::string& name) const;
-    const std::vector<std::pair<std::shared_ptr<VertexStream>, std::shared_ptr<IndexStream>>>& meshes()
-        const {
-        return meshes_;
-    }
+    const std::vector<EmitterMesh>& meshes() const { return meshes_; }
 
   private:
     void record(const char* name, AffectorValue v) { settings_.emplace_back(name, std::move(v)); }
     int code_;
     std::vector<std::pair<std::string, AffectorValue>> settings_;
-    std::vector<std::pair<std::shared_ptr<VertexStream>, std::shared_ptr<IndexStream>>> meshes_;
+    std::vector<EmitterMesh> meshes_;
 };
 
 struct CurvePoint {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/World.h"
+#include "tests/common/quorinnode/ModelFolder.h"
 #include "zarvoroot/common/script/zarvojson.h"
 
 namespace zarvoroot {
@@ -171,6 +172,29 @@ TEST_F(ParticleNodeTest, AffectorsAreFilledByKind) {
     EXPECT_EQ(range(*a[7], "Range"), (ParticleRange{2, Vec4(1, 2, 3, 0), Vec4(1, 2, 3, 0)}));
     EXPECT_EQ(a[8]->code(), 7);
     EXPECT_TRUE(a[8]->settings().empty());
+}
+
+TEST_F(ParticleNodeTest, AMeshAffectorEmitsFromTheMeshesOfAModelBesideTheDescription) {
+    testing::writeModelFolder(world, "shape", R"({"version":2,"meshes":[
+        {"name":"a.mesh","material":{"alphamode":0,"pbrmetallicroughness":{}},"boundingbox":{"min":[0,0,0],"max":[1,1,1]}},
+        {"name":"b.mesh","material":{"alphamode":0,"pbrmetallicroughness":{}},"boundingbox":{"min":[0,0,0],"max":[1,1,1]}}]})");
+    load(R"({"Type":"CPU","Data":{"Affector":[{"Affect":27,"Mesh":"shape","EmitterFrom":2}]}})",
+         "models/emitter.json");
+    const auto& a = node.emitter->affectors();
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(a[0]->meshes().size(), 2u);
+    EXPECT_EQ(a[0]->meshes()[0].meshPath, "docs:models/shape/a.mesh");
+    EXPECT_EQ(a[0]->meshes()[1].meshPath, "docs:models/shape/b.mesh");
+    EXPECT_TRUE(a[0]->meshes()[0].keptSource);
+    EXPECT_EQ(names(*a[0]), std::vector<std::string>{"EmitterFrom"});
+    ASSERT_TRUE(node.emitter_mesh);
+    EXPECT_FALSE(node.emitter_mesh->keepsource);
+    EXPECT_EQ(node.emitter_mesh->GetLocalPosition(), Vec3(0, 0, -1));
+    EXPECT_EQ(node.emitter_mesh->nodes.at("a.mesh")->render->materialPath(), ParticleNode::kMeshMaterial);
+    EXPECT_EQ(node.emitter_mesh->node->parent(), nullptr);  // not attached under the particle node
+
+    load(R"({"Type":"CPU","Data":{"Affector":[{"Affect":27,"Mesh":"../shape"}]}})", "models/other.json");
+    EXPECT_TRUE(world.log().contains("file name refused: ../shape", engine::LogLevel::Error));
 }
 
 TEST_F(ParticleNodeTest, PassesBringTheirTexturesBeforeTheirMaterials) {

@@ -367,8 +367,17 @@ void ParticleNode::ParseMeshAffector(engine::ParticleAffector& a, const Json& v,
     if (auto m = whole(at(v, "EmitterFrom"))) a.setEmitFrom(*m);
 }
 
-void ParticleNode::LoadEmitterMesh(engine::ParticleAffector&, const std::optional<std::string>& folder) {
-    if (folder) WARNING("particle mesh emitter without a model loader: " + *folder);
+void ParticleNode::LoadEmitterMesh(engine::ParticleAffector& a, const std::optional<std::string>& folder) {
+    if (!folder) return;
+    emitter_mesh = std::make_unique<ModelNode>();
+    emitter_mesh->SetLocalPosition(engine::Vec3(0.0f, 0.0f, -1.0f));
+    emitter_mesh->KeepSource(true);
+    emitter_mesh->CreateResource(*folder, std::string(kMeshMaterial));
+    for (const auto& [name, mesh] : emitter_mesh->nodes) {
+        const engine::RenderComponent& r = *mesh->render;
+        a.addMesh({r.meshPath(), r.vertexStream(), r.indexStream(), r.keepSource()});
+    }
+    emitter_mesh->KeepSource(false);
 }
 
 void ParticleNode::ParseGeneralAffector(engine::ParticleAffector& a, const Json& v) {

@@ -13,6 +13,7 @@
 
 #include "platform/engine/scene/ParticleEmitter.h"
 #include "zarvoroot/common/script/Json.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/ModelNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/RenderNode.h"
 
 namespace zarvoroot {
@@ -155,7 +156,7 @@ class ParticleNode : public RenderNode {
     engine::ParticleModifier* particlemodifier = nullptr;
     std::optional<int> emittertype;
     // The model of the last mesh affector parsed.
-    std::unique_ptr<VirtualNode> emitter_mesh;
+    std::unique_ptr<ModelNode> emitter_mesh;
 
   private:
     void SetupCpuParameters(const Json& parameter);
