@@ -155,6 +155,13 @@ TEST_F(AsyncTextureTest, SlowStepsMoveOneFrameUnlessAutoSkipIsOn) {
     EXPECT_EQ(player.accTime, 0);
     player.Update(0.3);
     EXPECT_EQ(player.GetLoopCount(), 2);
+
+    // A very long step takes all of its passes at once.
+    player.ResetLoopCount();
+    player.SetAccTime(0);
+    player.Update(4.0e6 / 30);
+    EXPECT_EQ(player.GetLoopCount(), 1000000);
+    EXPECT_LT(player.accTime, player.GetTotalTime());
 }
 
 TEST_F(AsyncTextureTest, AMissingSequenceStillRequestsWhenLooping) {

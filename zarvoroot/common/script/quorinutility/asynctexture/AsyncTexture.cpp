@@ -20,6 +20,15 @@ std::pair<std::string, std::string> splitPath(const std::string& path) {
     if (slash == std::string::npos) return {"", path};
     return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
+
+// Takes every whole pass of `total` out of `t` at once, so that a long step costs no more than a short
+// one; the number of passes taken.
+int64_t takePasses(double& t, double total) {
+    if (!(total > 0) || !(t >= total)) return 0;
+    const double n = std::floor(t / total);
+    t = std::fmod(t, total);
+    return n < 9.0e18 ? static_cast<int64_t>(n) : INT64_MAX;
+}
 }  // namespace
 
 bool AsyncTexture::Wait() {
@@ -132,11 +141,7 @@ void AsyncTexture::Request(int64_t frame) {
 AsyncTexture::Frame AsyncTexture::Update(double dt) {
     accTime = Advanced(accTime, dt);
     if (accTime >= totalTime) {
-        if (totalTime > 0)
-            while (accTime >= totalTime) {
-                accTime -= totalTime;
-                ++curLoopCount;
-            }
+        curLoopCount += takePasses(accTime, totalTime);
         if (!isLoop) {
             Frame ended;
             ended.order = currentOrder;
@@ -148,8 +153,10 @@ AsyncTexture::Frame AsyncTexture::Update(double dt) {
             return ended;
         }
     }
-    int64_t p = static_cast<int64_t>(std::floor(accTime * fps)) + beginid;
-    if (p >= texCnt + beginid) p = texCnt + beginid - 1;
+    // Past the last frame only through rounding, or with no files at all.
+    const double whole = std::floor(accTime * fps);
+    const int64_t p = whole < static_cast<double>(texCnt) ? static_cast<int64_t>(whole) + beginid
+                                                          : texCnt + beginid - 1;
     if (p != currentOrder && !isLoading) {
         lastOrder = currentOrder;
         currentOrder = p;
@@ -191,13 +198,7 @@ void AsyncTexture::ReStart() {
 
 int64_t AsyncTexture::GetNextLoopCount(double dt) const {
     double t = Advanced(accTime, dt);
-    int64_t count = curLoopCount;
-    if (totalTime > 0)
-        while (t >= totalTime) {
-            t -= totalTime;
-            ++count;
-        }
-    return count;
+    return curLoopCount + takePasses(t, totalTime);
 }
 
 engine::Vec2 AsyncTexture::GetSize() const {
