@@ -143,12 +143,17 @@ void Renderer::renderFrame() {
     std::vector<const CameraComponent*> cameras;
     for (const auto& c : world_.components())
         if (auto* cam = dynamic_cast<const CameraComponent*>(c.get());
-            cam && cam->active() && !cam->postEffects().empty())
+            cam && cam->active() && (!cam->postEffects().empty() || targets_.find(cam->renderTarget())))
             cameras.push_back(cam);
     std::stable_sort(cameras.begin(), cameras.end(), [](const CameraComponent* a, const CameraComponent* b) {
         return a->sequence() < b->sequence();
     });
-    for (const CameraComponent* cam : cameras) runCamera(*cam);
+    for (const CameraComponent* cam : cameras) {
+        if (CameraTarget* target = targets_.find(cam->renderTarget()))
+            scenes_.drawCamera(*cam, *target);
+        else
+            runCamera(*cam);
+    }
 }
 
 void Renderer::resizeView(Vec2 size) {

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/render/CameraTarget.h"
 #include "platform/engine/render/FrameTarget.h"
 #include "platform/engine/render/PostEffectEntity.h"
 #include "platform/engine/render/PostEffectScript.h"
 #include "platform/engine/render/RenderObject.h"
+#include "platform/engine/render/ScenePass.h"
 
 namespace engine {
 
@@ -58,8 +60,11 @@ class Renderer {
     // The camera's own image before any post effect (tests fill its pixels), and its image after them.
     FrameTarget& cameraImage(const CameraComponent& camera);
     const FrameTarget* cameraResult(const CameraComponent& camera) const;
-    // Runs the post effects of every active camera, cameras in ascending sequence.
+    // Runs every active camera in ascending sequence: one with a target of its own draws its objects
+    // and then its post effects into it; any other runs its post effects over its own image.
     void renderFrame();
+    // The render targets cameras draw into.
+    CameraTargets& targets() { return targets_; }
     // Runs one camera's enabled post effects in ascending order number over its ping-pong targets.
     void runCamera(const CameraComponent& camera);
     // Tells every created post effect of a new view size.
@@ -96,6 +101,8 @@ class Renderer {
     std::vector<std::unique_ptr<PostEffectEntity>> effects_;
     std::map<std::string, Program> programs_;
     std::map<const CameraComponent*, CameraChain> chains_;
+    CameraTargets targets_{*this};
+    ScenePass scenes_{world_, *this};
     std::vector<DrawRecord> drawLog_;
     FrameTarget* current_ = nullptr;
     uint64_t frame_ = 0;
