@@ -8,7 +8,7 @@ namespace zarvoroot {
 QueueCamera::QueueCamera(const CameraNode& maincamera, int sequence,
                          const engine::CameraTargetDescription& target)
     : world_(&engine::World::current()),
-      camera_(std::make_unique<CameraNode>()),
+      camera_(std::make_unique<CameraNode>(target.size)),
       target_(world_->renderer().targets().create(target)) {
     camera_->CreateRealCameraProjection(maincamera.GetNear(), maincamera.GetFar());
     const engine::Vec3 from = maincamera.GetPosition();
