@@ -9,17 +9,15 @@ namespace engine {
 
 namespace {
 
-// A component's parameter as a slot value; texts have no slot value and are left out.
-std::optional<SlotValue> slotValue(const ParamValue& v) {
-    return std::visit(
-        [](const auto& x) -> std::optional<SlotValue> {
+// A component's parameter into the object's slot; texts have no slot value and are left out.
+void setSlot(RenderObject& object, const std::string& slot, const ParamValue& v) {
+    std::visit(
+        [&](const auto& x) {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, float>)
-                return SlotValue(Vec1(x));
-            else if constexpr (std::is_same_v<T, std::string>)
-                return std::nullopt;
-            else
-                return SlotValue(x);
+                object.setValue(slot, Vec1(x));
+            else if constexpr (!std::is_same_v<T, std::string>)
+                object.setValue(slot, x);
         },
         v);
 }
@@ -52,7 +50,7 @@ void ScenePass::drawObject(const CameraComponent& camera, const RenderComponent&
         render.materialPath().empty() ? render.materialText() : render.materialPath();
     RenderObject object(renderer_, it->second, material, std::nullopt);
     for (const auto& [slot, value] : render.parameters())
-        if (auto v = slotValue(value)) object.setValue(slot, *v);
+        setSlot(object, slot, value);
     for (const auto& [slot, texture] : render.boundTextures())
         if (texture) object.setValue(slot, static_cast<const Texture*>(texture));
     Pipeline pipeline{&renderer_, &camera};
