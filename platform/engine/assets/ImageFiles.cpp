@@ -7,6 +7,16 @@
 
 namespace engine {
 
+TextureOptions wrappedOptions(TextureWrap wrap, TextureUsage usage) {
+    TextureOptions o;
+    o.usage = usage;
+    o.autoFormat = true;
+    o.mipmaps = false;
+    o.wrapS = o.wrapT = wrap;
+    o.minFilter = o.magFilter = TextureFilter::Linear;
+    return o;
+}
+
 std::optional<TextureStream> decodePng(const std::string& data, bool premultiply) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Options of an image or stream texture: automatic format, no mipmaps, linear filtering, the given
+// wrapping in both directions and usage.
+TextureOptions wrappedOptions(TextureWrap wrap, TextureUsage usage = TextureUsage::Static);
+
 // The RGBA pixels of a PNG file's contents, alpha multiplied in when asked; nothing when it is no PNG.
 std::optional<TextureStream> decodePng(const std::string& data, bool premultiply = false);
 

@@ -6,35 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/World.h"
-#include "zarvoroot/common/script/base/FrameGlobals.h"
-#include "zarvoroot/common/script/quorinutility/asynctexture/textureloader.h"
+#include "tests/common/asynctexture/SequenceFrameTest.h"
 
 namespace zarvoroot {
 namespace {
 
-// An effect frame's share: the registry and the texture loader published, "docs:" over the small
-// sequences under tests/data/sequences.
-class AsyncTextureTest : public ::testing::Test {
+class AsyncTextureTest : public testing::SequenceFrameTest {
   protected:
-    void SetUp() override {
-        world.files().mount("docs", ZARVORO_TEST_DATA "/sequences");
-        g_servicecallbacks = &registry;
-        loader.Initialize();
-        g_textureloader = &loader;
-    }
-    void TearDown() override {
-        g_servicecallbacks = nullptr;
-        g_textureloader = nullptr;
-        AsyncTexture::SetMaxfps(30);
-    }
     // The frame number written into a kept texture's first pixel, or -1.
     static int red(const engine::Texture* t) { return t && t->source() ? t->source()->pixels[0] : -1; }
-    void settle() { world.services().settle(); }
-
-    engine::World world;
-    ServiceCallbackRegistry registry{world.newAgent()};
-    textureloader loader;
 };
 
 TEST_F(AsyncTextureTest, LoadingCountsTheFilesAndCapsTheRate) {

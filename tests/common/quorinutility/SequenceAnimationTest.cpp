@@ -4,35 +4,20 @@
 
 #include <cmath>
 
-#include "platform/engine/World.h"
 #include "platform/engine/render/MaterialSystem.h"
-#include "zarvoroot/common/script/base/FrameGlobals.h"
-#include "zarvoroot/common/script/quorinutility/asynctexture/textureloader.h"
+#include "tests/common/asynctexture/SequenceFrameTest.h"
 #include "zarvoroot/common/script/quorinutility/emptyimage.h"
 
 namespace zarvoroot {
 namespace {
 
-class SequenceAnimationTest : public ::testing::Test {
+class SequenceAnimationTest : public testing::SequenceFrameTest {
   protected:
-    void SetUp() override {
-        world.files().mount("docs", ZARVORO_TEST_DATA "/sequences");
-        g_servicecallbacks = &registry;
-        loader.Initialize();
-        g_textureloader = &loader;
-    }
-    void TearDown() override {
-        g_servicecallbacks = nullptr;
-        g_textureloader = nullptr;
-    }
     engine::Texture* diffuse() const {
         return anim.render->texture(engine::predefined_slot::kDiffuseTexture);
     }
     engine::Texture* opacity() const { return anim.render->texture(SequenceAnimation::kOpacitySlot); }
 
-    engine::World world;
-    ServiceCallbackRegistry registry{world.newAgent()};
-    textureloader loader;
     SequenceAnimation anim{"comm:documents/material/imageblit.material"};
 };
 
@@ -52,7 +37,7 @@ TEST_F(SequenceAnimationTest, TheEmptyImageShowsUntilAFrameArrives) {
     EXPECT_FALSE(playing);
     EXPECT_EQ(frame, 1);
     EXPECT_EQ(anim.GetCurrentTexture(), std::make_pair(empty, empty));
-    world.services().settle();
+    settle();
     anim.Update(0);
     EXPECT_EQ(diffuse()->path(), "docs:colour//frame0001.png");
     EXPECT_EQ(opacity(), empty);  // no alpha: the slot keeps what it held
@@ -60,7 +45,7 @@ TEST_F(SequenceAnimationTest, TheEmptyImageShowsUntilAFrameArrives) {
 
 TEST_F(SequenceAnimationTest, AlphaFramesGoToTheOpacitySlot) {
     anim.Play("docs:colour", "frame%04d.png", std::string("alpha%04d.png"), 30, false, 1);
-    world.services().settle();
+    settle();
     anim.Update(0);
     EXPECT_EQ(opacity()->path(), "docs:colour//alpha0001.png");
     EXPECT_TRUE(anim.Play("docs:empty", "frame%04d.png", std::nullopt, 30, false, 1));

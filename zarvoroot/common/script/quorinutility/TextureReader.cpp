@@ -11,12 +11,8 @@
 namespace zarvoroot {
 
 engine::Texture* TextureReader::Load(const std::string& path) const {
-    engine::TextureOptions o;
-    o.usage = engine::TextureUsage::Static;
-    o.mipmaps = false;
-    o.wrapS = o.wrapT = engine::TextureWrap::Clamp;
-    o.minFilter = o.magFilter = engine::TextureFilter::Linear;
-    return engine::loadImageTexture(engine::World::current().resources(), path, o);
+    return engine::loadImageTexture(engine::World::current().resources(), path,
+                                    engine::wrappedOptions(engine::TextureWrap::Clamp));
 }
 
 std::optional<std::pair<engine::Texture*, int64_t>> TextureReader::GetTexture(const std::string& rootPath,

@@ -25,13 +25,10 @@ engine::Texture* GetImage() {
     engine::World& world = engine::World::current();
     const auto& core = world.services().core();
     if (g_made.image && !g_made.world.expired() && g_made.world.lock() == core) return g_made.image;
-    engine::TextureOptions o;
-    o.usage = engine::TextureUsage::Dynamic;
-    o.mipmaps = false;
-    o.wrapS = o.wrapT = engine::TextureWrap::Clamp;
-    o.minFilter = o.magFilter = engine::TextureFilter::Linear;
     auto pixels = std::make_shared<const engine::TextureStream>(4, 1, 4);
-    g_made = {core, engine::createStreamTexture(world.resources(), pixels, o)};
+    g_made = {core, engine::createStreamTexture(
+                        world.resources(), pixels,
+                        engine::wrappedOptions(engine::TextureWrap::Clamp, engine::TextureUsage::Dynamic))};
     return g_made.image;
 }
 

@@ -24,9 +24,8 @@ void image_loading_service::Push(const std::string& path, int64_t number) {
         textureQueue.pop_front();
         numberQueue.pop_front();
     }
-    engine::TextureOptions o;
-    o.wrapS = o.wrapT = engine::TextureWrap::Border;
-    textureQueue.push_back(engine::loadImageTexture(engine::World::current().resources(), path, o));
+    textureQueue.push_back(engine::loadImageTexture(engine::World::current().resources(), path,
+                                                    engine::wrappedOptions(engine::TextureWrap::Border)));
     numberQueue.push_back(number);
     for (size_t n = popQueue.size(); n > 0; --n) {
         auto reply = std::move(popQueue.front());

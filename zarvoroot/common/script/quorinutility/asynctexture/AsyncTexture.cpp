@@ -155,8 +155,8 @@ AsyncTexture::Frame AsyncTexture::Update(double dt) {
     }
     // Past the last frame only through rounding, or with no files at all.
     const double whole = std::floor(accTime * fps);
-    const int64_t p = whole < static_cast<double>(texCnt) ? static_cast<int64_t>(whole) + beginid
-                                                          : texCnt + beginid - 1;
+    const int64_t p =
+        whole < static_cast<double>(texCnt) ? static_cast<int64_t>(whole) + beginid : texCnt + beginid - 1;
     if (p != currentOrder && !isLoading) {
         lastOrder = currentOrder;
         currentOrder = p;
@@ -207,9 +207,8 @@ engine::Vec2 AsyncTexture::GetSize() const {
     const std::string path = FramePath(currentOrder, RGB_INDEX);
     engine::World& world = engine::World::current();
     if (!world.files().exists(path)) return fallback;
-    engine::TextureOptions o;
-    o.wrapS = o.wrapT = engine::TextureWrap::Border;
-    engine::Texture* t = engine::loadImageTexture(world.resources(), path, o);
+    engine::Texture* t = engine::loadImageTexture(world.resources(), path,
+                                                  engine::wrappedOptions(engine::TextureWrap::Border));
     if (!t->created()) return fallback;
     return engine::Vec2(t->width(), t->height());
 }

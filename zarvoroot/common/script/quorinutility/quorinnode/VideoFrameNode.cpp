@@ -20,12 +20,7 @@ const char* const kSlots[] = {"VF_VIEW_PROJECT_MATRIX",
 const char* const kTextureSlots[] = {"TEXTURE_1", "TEXTURE_2", "TEXTURE_3", "TEXTURE_4"};
 
 engine::TextureOptions streamOptions() {
-    engine::TextureOptions o;
-    o.usage = engine::TextureUsage::Dynamic;
-    o.mipmaps = false;
-    o.wrapS = o.wrapT = engine::TextureWrap::Border;
-    o.minFilter = o.magFilter = engine::TextureFilter::Linear;
-    return o;
+    return engine::wrappedOptions(engine::TextureWrap::Border, engine::TextureUsage::Dynamic);
 }
 
 // Columns of a matrix, each what one sampled channel adds to red, green and blue.
