@@ -19,6 +19,8 @@ void FrameTarget::resize(Vec2 size) {
     };
     size_ = size;
     TextureOptions options;
+    options.minFilter = color_.options().minFilter;
+    options.magFilter = color_.options().magFilter;
     options.wrapS = options.wrapT = TextureWrap::Clamp;
     color_.assign("target:" + name_, pixelsOf(size.x), pixelsOf(size.y), true, options);
     color_.image().resize(color_.width(), color_.height());

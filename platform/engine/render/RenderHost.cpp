@@ -23,6 +23,7 @@ FrameTarget* RenderHost::createTarget(SwapMark mark, Vec2 size) {
 FrameTarget* RenderHost::createTarget(const TargetDescription& d) {
     std::string name = "intermediate " + std::to_string(renderer_.nextObjectId());
     targets_.push_back(std::make_unique<FrameTarget>(renderer_, std::move(name), d.mark, d.size));
+    targets_.back()->colorTexture()->setFilters(d.minFilter, d.magFilter);
     return targets_.back().get();
 }
 

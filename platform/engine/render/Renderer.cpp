@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/World.h"
+#include "platform/engine/render/OverlayPrograms.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ void blit(const RenderObject& object, FrameTarget& target) {
 
 Renderer::Renderer(World& world) : world_(world) {
     programs_[canonicalPath(kBlitMaterial)] = blit;
+    installOverlayPrograms(*this);
 }
 
 Renderer::~Renderer() = default;

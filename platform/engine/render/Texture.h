@@ -52,6 +52,10 @@ class Texture {
         options_.wrapS = s;
         options_.wrapT = t;
     }
+    void setFilters(TextureFilter min, TextureFilter mag) {
+        options_.minFilter = min;
+        options_.magFilter = mag;
+    }
     // Pixels, for textures the engine draws into (render targets); empty for pictures from files.
     Image& image() { return image_; }
     const Image& image() const { return image_; }

@@ -56,6 +56,14 @@ class EffectFixture : public ::testing::Test {
     }
     static float sent1(PostEffect& fx, const std::string& slot) { return sent<engine::Vec1>(fx, slot).x; }
 
+    // Lines of that level holding the text.
+    int logged(engine::LogLevel level, const std::string& text) {
+        int n = 0;
+        for (const auto& l : world.log().lines())
+            n += l.level == level && l.text.find(text) != std::string::npos;
+        return n;
+    }
+
     void frame() { world.step(1.0 / 30); }
     engine::Renderer& renderer() { return world.renderer(); }
 

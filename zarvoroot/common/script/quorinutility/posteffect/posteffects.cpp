@@ -5,10 +5,15 @@
 #include "platform/engine/render/Renderer.h"
 #include "zarvoroot/common/script/filter/ImageFilter.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/alphachange.h"
+#include "zarvoroot/common/script/quorinutility/posteffect/bloom.h"
+#include "zarvoroot/common/script/quorinutility/posteffect/clipart.h"
+#include "zarvoroot/common/script/quorinutility/posteffect/fastblur.h"
+#include "zarvoroot/common/script/quorinutility/posteffect/glyph.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/hsladj.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/invert.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/laplacesharp.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/lut.h"
+#include "zarvoroot/common/script/quorinutility/posteffect/mlaa.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/pdenoise.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/radialblur.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/rgbseperate.h"
@@ -36,6 +41,11 @@ void RegisterAll(engine::Renderer& r) {
     add<posteffect::radialblur>(r, "radialblur");
     add<posteffect::rgbseperate>(r, "rgbseperate");
     add<posteffect::tunes>(r, "tunes");
+    add<posteffect::bloom>(r, "bloom");
+    add<posteffect::fastblur>(r, "fastblur");
+    add<posteffect::mlaa>(r, "mlaa");
+    add<posteffect::clipart>(r, "clipart");
+    add<posteffect::glyph>(r, "glyph");
     for (const filter::FilterSpec& spec : filter::filters())
         r.registerScript(kFilterFolder + spec.name,
                          [&spec] { return std::make_unique<filter::ImageFilter>(spec); });
