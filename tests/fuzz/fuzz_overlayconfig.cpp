@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/engine/World.h"
+#include "tests/fuzz/harness/FuzzScript.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/SettingExpression.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/posteffects.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/CameraNode.h"
@@ -31,11 +32,10 @@ engine::Texture* picture(engine::World& world, int w, int h) {
     return t;
 }
 
-int number(std::string_view s) {
-    int v = 0;
-    for (char c : s.substr(0, 4))
-        if (c >= '0' && c <= '9') v = v * 10 + (c - '0');
-    return v;
+// A side of the view from the front of the text: 0 to 63.
+float side(std::string_view& text) {
+    const int64_t v = zarvoro_fuzz::takeInt(text).value_or(8);
+    return static_cast<float>(((v % 64) + 64) % 64);
 }
 
 }  // namespace
@@ -59,25 +59,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     glyph.Set("glyphTexture", engine::SlotValue(static_cast<const engine::Texture*>(picture(world, 4, 4))));
     for (const char* p : kParameters) (p[0] == 'c' ? clipart : glyph).RegisterParameter(p);
 
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    int lines = 0;
-    while (!input.empty() && lines++ < 32) {
-        const size_t end = std::min(input.find('\n'), input.size());
-        const std::string_view line = input.substr(0, end);
-        input.remove_prefix(std::min(end + 1, input.size()));
-        const size_t eq = line.find('=');
+    const auto lines = zarvoro_fuzz::splitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+    for (size_t i = 0; i < lines.size() && i < 32; ++i) {
+        const size_t eq = lines[i].find('=');
         if (eq == std::string_view::npos) continue;
-        const std::string_view name = line.substr(0, eq);
-        std::string value(line.substr(eq + 1));
+        const std::string_view name = lines[i].substr(0, eq);
+        std::string value(lines[i].substr(eq + 1));
         if (name == "expr") {
             zarvoroot::posteffect::SettingExpression::Evaluate(value, {1, 0.5, 1.0 / 16});
             continue;
         }
         if (name == "resize") {
-            const size_t comma = value.find(',');
-            const std::string_view v(value);
-            world.renderer().resizeView({float(number(v.substr(0, comma)) % 64),
-                                         float(comma == v.npos ? 8 : number(v.substr(comma + 1)) % 64)});
+            std::string_view rest = lines[i].substr(eq + 1);
+            const float w = side(rest);
+            if (!rest.empty() && rest.front() == ',') rest.remove_prefix(1);
+            world.renderer().resizeView({w, side(rest)});
         } else if (name == "glyphText") {
             for (char& c : value)
                 if (c == '|') c = '\n';

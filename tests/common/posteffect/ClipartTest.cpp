@@ -1,6 +1,7 @@
 // The clip-art overlay: fitting rules, when it applies its configuration, and what reaches the pixels.
 #include <gtest/gtest.h>
 
+#include "platform/engine/render/OverlayPrograms.h"
 #include "tests/common/posteffect/EffectFixture.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/clipart.h"
 
@@ -12,6 +13,12 @@ using engine::Vec2;
 
 class ClipartTest : public testing::EffectFixture {
   protected:
+    // These tests read matrices and objects; drawing the view-size picture each frame is left out here
+    // and checked in ClipartPixelTest.
+    ClipartTest() {
+        renderer().setProgram(posteffect::clipart::kTransformMaterial,
+                              [](const engine::RenderObject&, engine::FrameTarget&) {});
+    }
     PostEffect& load() {
         PostEffect& fx = effect("clipart");
         fx.RegisterParameter("clipartConfig");
@@ -137,6 +144,7 @@ TEST_F(ClipartTest, AnUnusableConfigurationIsReportedOnceAndChangesNothing) {
 class ClipartPixelTest : public ClipartTest {
   protected:
     ClipartPixelTest() {
+        engine::installOverlayPrograms(renderer());
         world.setWindowSize({8, 4});
         renderer().cameraImage(*camera->GetNode()).pixels().fill(kScene);
     }
