@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the warnings-as-errors build, then the AddressSanitizer + UBSan build,
-# then every fuzz target for a short bounded time. Each stage reports one line; a failing stage shows
-# what failed, the full output stays in build/test-logs/. The last line is the verdict, per stage.
+# Builds and runs every test: the warnings-as-errors build, then clang's AddressSanitizer + UBSan build
+# (the fuzz preset, which also holds the fuzz targets), then every fuzz target for a short bounded
+# time. Each stage reports one line; a failing stage shows what failed, the full output stays in
+# build/test-logs/. The last line is the verdict, per stage.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -23,12 +24,14 @@ if ! ./scripts/install-deps.sh >"$logs/deps.log" 2>&1; then
   verdict 1
 fi
 
-for preset in default asan; do
+for preset in default fuzz; do
+  label=$preset
+  [ "$preset" = fuzz ] && label=sanitizers
   build_log=$logs/$preset-build.log
   test_log=$logs/$preset-ctest.log
   if ! { cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs"; } >"$build_log" 2>&1; then
     grep -E "error|FAILED" "$build_log" | head -n 40
-    results+=("$preset: build failed, see $build_log")
+    results+=("$label: build failed, see $build_log")
     verdict 1
   fi
   ctest --preset "$preset" -j "$jobs" --no-tests=error >"$test_log" 2>&1
@@ -38,13 +41,13 @@ for preset in default asan; do
   if [ "$status" -ne 0 ] || [ -z "${total:-}" ]; then
     sed -n '/The following tests FAILED/,$p' "$test_log"
     ctest --preset "$preset" --rerun-failed --output-on-failure 2>&1 | tail -n 150
-    results+=("$preset: ${failed:-?} of ${total:-?} tests failed, see $test_log")
+    results+=("$label: ${failed:-?} of ${total:-?} tests failed, see $test_log")
     verdict 1
   fi
-  echo "$preset: $total tests passed ($(sed -nE 's/^Total Test time \(real\) = *//p' "$test_log"))"
-  results+=("$preset: $total passed")
-  # On a machine with little disk (CI), a passed stage's build tree makes room for the next one.
-  [ -n "${ZARVORO_PRUNE_BUILDS:-}" ] && rm -rf "build/$preset"
+  echo "$label: $total tests passed ($(sed -nE 's/^Total Test time \(real\) = *//p' "$test_log"))"
+  results+=("$label: $total passed")
+  # On a machine with little disk (CI), the passed plain build makes room for the sanitizer build.
+  [ -n "${ZARVORO_PRUNE_BUILDS:-}" ] && [ "$preset" = default ] && rm -rf "build/$preset"
 done
 
 seconds=15

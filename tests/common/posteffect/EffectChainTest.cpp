@@ -43,8 +43,9 @@ class EffectChainTest : public testing::EffectFixture {
                  {"comm:script/test/copy", engine::Renderer::kBlitMaterial, 300},
                  {"comm:script/test/add10", "comm:test/add10.material", 200},
                  {"comm:script/test/half", "comm:test/half.material", 100}}) {
-            renderer().registerScript(
-                path, [material, order] { return std::make_unique<OnePass>(material, order); });
+            renderer().registerScript(path, [material = material, order = order] {
+                return std::make_unique<OnePass>(material, order);
+            });
         }
         redProgram(renderer(), "comm:test/add10.material",
                    [](uint8_t r) { return uint8_t(std::min(255, r + 10)); });

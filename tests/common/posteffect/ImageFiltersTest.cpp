@@ -16,8 +16,6 @@ using engine::Vec4;
 
 class ImageFiltersTest : public testing::EffectFixture {};
 
-const Vec2 kView{720, 1280};
-
 TEST_F(ImageFiltersTest, OrderNumbersAndStartingValues) {
     struct Case {
         const char* name;

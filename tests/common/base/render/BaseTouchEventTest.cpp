@@ -45,7 +45,7 @@ class TouchDispatchTest : public testing::FrameTest {
         g_touchEventManage_interface = &dispatcher;
         dispatcher.Initialize();
         main->Initialize();
-        render->onTouch = [this](const engine::TouchInfo& t) { g_touchEventManage_interface->OnTouch(t); };
+        render->onTouch = [](const engine::TouchInfo& t) { g_touchEventManage_interface->OnTouch(t); };
     }
     ~TouchDispatchTest() override { g_touchEventManage_interface = nullptr; }
 
