@@ -7,6 +7,7 @@
 #include "platform/engine/render/MaterialSystem.h"
 #include "tests/common/asynctexture/SequenceFrameTest.h"
 #include "zarvoroot/common/script/quorinutility/emptyimage.h"
+#include "zarvoroot/common/script/quorinutility/renderqueue.h"
 
 namespace zarvoroot {
 namespace {
@@ -81,6 +82,17 @@ TEST_F(SequenceAnimationTest, TurnsAddUpAndTheLoopFlagOfPlayDecides) {
     EXPECT_EQ(anim.render->sequence(), 7);
     anim.SetShow(false);
     EXPECT_FALSE(anim.render->hasProperty(engine::render_property::kShow));
+}
+
+TEST_F(SequenceAnimationTest, TheRenderQueuePlacesTheQuadInALayer) {
+    CameraNode main;
+    main.SetSequence(100);
+    renderqueue queue;
+    queue.Initialize(main);
+    queue.Prev(anim);
+    EXPECT_EQ(anim.render->sequence(), queue.Sequence(queue.CAMERA_LAYER_FIRST));
+    queue.Queue(2, anim);
+    EXPECT_EQ(anim.render->sequence(), queue.Sequence(2));
 }
 
 }  // namespace
