@@ -1,6 +1,7 @@
-// The per-frame cost of the whole system (engine step, main object, logic, headless screen) during
-// moves, and the cost of resolving a move from the swipe to the still board with only the work of its
-// frames counted. Each benchmark first traces its move frame by frame to find the frame it times.
+// The per-frame cost of the whole system (engine step, main object, logic, and the headless or the real
+// screen: names ending in "/game" play on the real one) during moves, and the cost of resolving a move from
+// the swipe to the still board with only the work of its frames counted. Each benchmark first traces its move
+// frame by frame to find the frame it times.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -18,8 +19,10 @@ constexpr int kIterations = 300;
 
 using Pick = std::function<std::optional<size_t>(const MoveTrace&)>;
 
-void frameOfMove(benchmark::State& state, const MoveScenario& scenario, const Pick& pick) {
-    MovePlayer player(scenario);
+using Screen = BenchGame::Screen;
+
+void frameOfMove(benchmark::State& state, const MoveScenario& scenario, const Pick& pick, Screen screen) {
+    MovePlayer player(scenario, screen);
     const MoveTrace trace = player.trace(kTraceRuns);
     if (trace.frames.empty()) {
         state.SkipWithError("the move does not play the same way twice, or the swipe starts no move");
@@ -40,7 +43,7 @@ void frameOfMove(benchmark::State& state, const MoveScenario& scenario, const Pi
         for (size_t i = 0; i < k; ++i) player.frame();
         state.SetIterationTime(player.frame());
         const std::optional<int64_t> rest = player.settle();
-        if (!rest || k + 1 + static_cast<size_t>(*rest) != trace.frames.size()) {
+        if (!rest || (k + 1 + static_cast<size_t>(*rest) != trace.frames.size() && !player.varies())) {
             state.SkipWithError("the move did not repeat");
             return;
         }
@@ -50,8 +53,8 @@ void frameOfMove(benchmark::State& state, const MoveScenario& scenario, const Pi
     state.SetLabel(trace.describe(k));
 }
 
-void wholeMove(benchmark::State& state, const MoveScenario& scenario) {
-    MovePlayer player(scenario);
+void wholeMove(benchmark::State& state, const MoveScenario& scenario, Screen screen) {
+    MovePlayer player(scenario, screen);
     size_t frames = 0;
     for (auto _ : state) {
         if (!player.begin()) {
@@ -77,8 +80,8 @@ void wholeMove(benchmark::State& state, const MoveScenario& scenario) {
 }
 
 // A frame of a running game whose board is still and takes swipes.
-void BM_IdleFrame(benchmark::State& state) {
-    BenchGame game;
+void idleFrame(benchmark::State& state, Screen screen) {
+    BenchGame game(screen);
     if (!game.start(startMessage(seededLevel(3)))) {
         state.SkipWithError("the level was refused");
         return;
@@ -94,7 +97,6 @@ void BM_IdleFrame(benchmark::State& state) {
     }
     state.SetLabel(game.takesSwipe() ? "still board" : "the board did not stay still");
 }
-BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 const bool registered = [] {
     const std::pair<const char*, Pick> picks[] = {
@@ -104,16 +106,23 @@ const bool registered = [] {
         {"largest_batch", [](const MoveTrace& t) { return t.largestBatch(); }},
         {"most_drops", [](const MoveTrace& t) { return t.mostDrops(); }},
     };
-    for (const MoveScenario& s : moveScenarios()) {
-        for (const auto& [kind, pick] : picks)
-            benchmark::RegisterBenchmark(("BM_Frame/" + s.name + "/" + kind).c_str(), frameOfMove, s, pick)
+    for (Screen screen : {Screen::Headless, Screen::Game}) {
+        // The headless names stay as they were; the real screen's end in "/game".
+        const std::string suffix = screen == Screen::Game ? "/game" : "";
+        benchmark::RegisterBenchmark(("BM_IdleFrame" + suffix).c_str(), idleFrame, screen)
+            ->Unit(benchmark::kMicrosecond);
+        for (const MoveScenario& s : moveScenarios()) {
+            for (const auto& [kind, pick] : picks)
+                benchmark::RegisterBenchmark(("BM_Frame/" + s.name + "/" + kind + suffix).c_str(),
+                                             frameOfMove, s, pick, screen)
+                    ->UseManualTime()
+                    ->Iterations(kIterations)
+                    ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("BM_Move/" + s.name + suffix).c_str(), wholeMove, s, screen)
                 ->UseManualTime()
                 ->Iterations(kIterations)
                 ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_Move/" + s.name).c_str(), wholeMove, s)
-            ->UseManualTime()
-            ->Iterations(kIterations)
-            ->Unit(benchmark::kMicrosecond);
+        }
     }
     return true;
 }();

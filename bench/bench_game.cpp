@@ -9,8 +9,9 @@ namespace zarvoro_bench {
 
 namespace {
 
-void playGame(benchmark::State& state, const std::function<std::string(int64_t)>& messageFor) {
-    BenchGame game;
+void playGame(benchmark::State& state, const std::function<std::string(int64_t)>& messageFor,
+              BenchGame::Screen screen = BenchGame::Screen::Headless) {
+    BenchGame game(screen);
     int64_t seed = 0;
     int64_t swipes = 0;
     int64_t frames = 0;
@@ -43,12 +44,26 @@ void BM_Game_Level9x9(benchmark::State& state) {
 }
 BENCHMARK(BM_Game_Level9x9)->Unit(benchmark::kMillisecond);
 
+// The same games on the real screen.
+void BM_Game_Level9x9_Game(benchmark::State& state) {
+    playGame(
+        state, [](int64_t seed) { return startMessage(seededLevel(seed, 20)); }, BenchGame::Screen::Game);
+}
+BENCHMARK(BM_Game_Level9x9_Game)->Unit(benchmark::kMillisecond);
+
 // The simulated host's online duel, played until its time runs out.
 void BM_Game_CannedDuel(benchmark::State& state) {
     const std::string message = startMessage(cannedDuel());
     playGame(state, [&message](int64_t) { return message; });
 }
 BENCHMARK(BM_Game_CannedDuel)->Unit(benchmark::kMillisecond);
+
+void BM_Game_CannedDuel_Game(benchmark::State& state) {
+    const std::string message = startMessage(cannedDuel());
+    playGame(
+        state, [&message](int64_t) { return message; }, BenchGame::Screen::Game);
+}
+BENCHMARK(BM_Game_CannedDuel_Game)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

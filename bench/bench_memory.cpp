@@ -18,11 +18,11 @@ constexpr int64_t kGames = 1000;
 constexpr int64_t kEarly = 10;
 constexpr int64_t kMore = 2000;
 
-void BM_Memory_ThousandGames(benchmark::State& state) {
+void thousandGames(benchmark::State& state, BenchGame::Screen screen) {
     ProcessMemory early, late, more;
     int64_t swipes = 0;
     for (auto _ : state) {
-        BenchGame game;
+        BenchGame game(screen);
         for (int64_t n = 1; n <= kMore; ++n) {
             if (!game.start(startMessage(seededLevel(n, 10)))) {
                 state.SkipWithError("the level was refused");
@@ -55,9 +55,10 @@ void BM_Memory_ThousandGames(benchmark::State& state) {
         static_cast<double>(more.residentKiB - late.residentKiB) / page;
     state.counters["heap_after_2000_B"] = static_cast<double>(more.heapInUseBytes);
     std::printf(
-        "memory: %lld games; resident after game %lld %lld KiB, after game %lld %lld KiB (%+lld pages); "
+        "memory on the %s screen: %lld games; resident after game %lld %lld KiB, after game %lld %lld KiB "
+        "(%+lld pages); "
         "peak %lld KiB; heap in use %lld B then %lld B (%+lld B)\n",
-        static_cast<long long>(kGames), static_cast<long long>(kEarly),
+        BenchGame::name(screen), static_cast<long long>(kGames), static_cast<long long>(kEarly),
         static_cast<long long>(early.residentKiB), static_cast<long long>(kGames),
         static_cast<long long>(late.residentKiB),
         static_cast<long long>((late.residentKiB - early.residentKiB) / pageKiB()),
@@ -65,7 +66,16 @@ void BM_Memory_ThousandGames(benchmark::State& state) {
         static_cast<long long>(late.heapInUseBytes),
         static_cast<long long>(late.heapInUseBytes - early.heapInUseBytes));
 }
+void BM_Memory_ThousandGames(benchmark::State& state) {
+    thousandGames(state, BenchGame::Screen::Headless);
+}
 BENCHMARK(BM_Memory_ThousandGames)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same games on the real screen: its pools and widgets must stop growing too.
+void BM_Memory_ThousandGames_Game(benchmark::State& state) {
+    thousandGames(state, BenchGame::Screen::Game);
+}
+BENCHMARK(BM_Memory_ThousandGames_Game)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ constexpr int64_t kWallClock = 1'800'000'000;
 
 }  // namespace
 
-BenchGame::BenchGame() {
+BenchGame::BenchGame(Screen screen) {
     world_.log().setEcho(false);
     world_.setWallClock(kWallClock);
     world_.setPlatform(engine::Platform::Android);
@@ -27,9 +27,18 @@ BenchGame::BenchGame() {
     host_.onCall = [this](const host::HostCall& call) {
         if (call.call == "DoTaskInApp") sentTasks_.push_back(call.opid);
     };
-    screen_ = std::make_shared<zarvoroot::HeadlessScreen>();
+    if (screen == Screen::Game) {
+        // The drawn animations take their lengths from the runner's art catalogue.
+        world_.resources().catalogue().loadFile(ZARVORO_SIM_ASSETS, &world_.log());
+        gameScreen_ = std::make_shared<zarvoroot::GameRenderController>();
+        recorder_ = std::make_shared<zarvoroot::ScreenCallRecorder>(gameScreen_);
+        screen_ = recorder_;
+    } else {
+        headless_ = std::make_shared<zarvoroot::HeadlessScreen>();
+        screen_ = headless_;
+    }
     // The screen's record of calls is for inspection; the host app's screen keeps none.
-    screen_->setRecording(false);
+    setRecording(false);
     main_ = zarvoroot::GameMain::load(screen_);
     main_->Initialize();
     main_->OnResizeView(0, 0, kWidth, kHeight);
@@ -76,7 +85,7 @@ bool BenchGame::swipeFirstMove() {
 
 bool BenchGame::still() const {
     const auto& l = logic();
-    return !screen_->busy() && l.opInfos().empty() && !l.isMoveRunning() && l.logicCollectOp.isAllEmpty();
+    return !screenBusy() && l.opInfos().empty() && !l.isMoveRunning() && l.logicCollectOp.isAllEmpty();
 }
 
 bool BenchGame::takesSwipe() const {
@@ -115,7 +124,24 @@ BenchGame::Play BenchGame::playToEnd(int64_t maxFrames) {
 void BenchGame::dropRecords() {
     host_.clear();
     world_.log().clear();
-    screen_->clearCalls();
+    if (headless_) headless_->clearCalls();
+    gameCalls_.clear();
+}
+
+void BenchGame::setRecording(bool on) {
+    recording_ = on;
+    if (headless_) {
+        headless_->setRecording(on);
+        return;
+    }
+    if (on)
+        recorder_->setObserver([this](const zarvoroot::Json& call) { gameCalls_.push_back(call); });
+    else
+        recorder_->setObserver(nullptr);
+}
+
+const std::vector<zarvoroot::Json>& BenchGame::calls() const {
+    return headless_ ? headless_->calls() : gameCalls_;
 }
 
 }  // namespace zarvoro_bench

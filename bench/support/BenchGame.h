@@ -1,6 +1,7 @@
 #pragma once
 // The whole system as the engine and the host drive it, for the benchmarks: a stand-in engine world and
-// host, the main object booted through the game's entry module on the headless screen, Initialize and a
+// host, the main object booted through the game's entry module on the headless screen or on the real
+// screen (with the runner's asset catalogue, behind the recorder of its calls), Initialize and a
 // 720x1280 window. Start messages, swipes and frames go in as the engine and the host hand them over;
 // the automatic player swipes the move search's first move whenever the board is still. As the host,
 // it fails every task the game sends, as the simulated host does, between frames.
@@ -13,7 +14,9 @@
 #include "platform/host/GameApp.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
+#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
+#include "zarvoroot/Pralix/Script/GameTest/ScreenCallRecorder.h"
 #include "zarvoroot/common/script/base/ZarvoMain.h"
 
 namespace zarvoro_bench {
@@ -21,8 +24,10 @@ namespace zarvoro_bench {
 class BenchGame {
   public:
     static constexpr double kFrame = 1.0 / 60;
+    enum class Screen { Headless, Game };
+    static const char* name(Screen screen) { return screen == Screen::Game ? "game" : "headless"; }
 
-    BenchGame();
+    explicit BenchGame(Screen screen = Screen::Headless);
     ~BenchGame();
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
@@ -59,21 +64,30 @@ class BenchGame {
     // of the first move whenever the board takes one.
     Play playToEnd(int64_t maxFrames = 100000);
 
-    // Drops what the stand-ins and the headless screen recorded for inspection (host calls, log lines,
-    // screen calls), which a real engine and screen do not keep.
+    // Drops what the stand-ins and the screen recorded for inspection (host calls, log lines, screen
+    // calls), which a real engine and screen do not keep.
     void dropRecords();
+    // The screen's calls as {"screen","args"} records, kept only while recording is on (off at start).
+    void setRecording(bool on);
+    const std::vector<zarvoroot::Json>& calls() const;
 
     engine::World& world() { return world_; }
     host::GameApp& host() { return host_; }
     zarvoroot::ZarvoMain& main() { return *main_; }
     zarvoroot::GameController& game() const;
     zarvoroot::LogicController& logic() const;
-    zarvoroot::HeadlessScreen& screen() const { return *screen_; }
 
   private:
+    bool screenBusy() const { return headless_ ? headless_->busy() : gameScreen_->busy(); }
+
     engine::World world_;
     host::GameApp host_;
-    std::shared_ptr<zarvoroot::HeadlessScreen> screen_;
+    std::shared_ptr<zarvoroot::GameRenderInterface> screen_;
+    std::shared_ptr<zarvoroot::HeadlessScreen> headless_;
+    std::shared_ptr<zarvoroot::GameRenderController> gameScreen_;
+    std::shared_ptr<zarvoroot::ScreenCallRecorder> recorder_;
+    std::vector<zarvoroot::Json> gameCalls_;
+    bool recording_ = false;
     std::unique_ptr<zarvoroot::ZarvoMain> main_;
     std::vector<int64_t> sentTasks_;
 };

@@ -12,6 +12,8 @@ namespace {
 
 // Frames after which a move that has not come to rest counts as stuck.
 constexpr int64_t kMaxMoveFrames = 5000;
+constexpr uint64_t kFramesPerSecond = 60;
+constexpr int kWarmUpRuns = 12;
 
 // The boards differ from the move-free board only in row 4 or in the swiped cells of row 5.
 constexpr std::string_view kMatch3 =
@@ -46,8 +48,8 @@ constexpr std::string_view kSweep = ZARVORO_BENCH_BOARD("*", "*");
 
 #undef ZARVORO_BENCH_BOARD
 
-void countCalls(const zarvoroot::HeadlessScreen& screen, size_t from, FrameTrace& trace) {
-    const auto& calls = screen.calls();
+void countCalls(const BenchGame& game, size_t from, FrameTrace& trace) {
+    const auto& calls = game.calls();
     for (size_t i = from; i < calls.size(); ++i) {
         const std::string name = calls[i]["screen"].get<std::string>();
         ++trace.calls[name];
@@ -119,17 +121,27 @@ std::string MoveTrace::describe(size_t frame) const {
     return text;
 }
 
-MovePlayer::MovePlayer(const MoveScenario& scenario) : scenario_(scenario) {
+MovePlayer::MovePlayer(const MoveScenario& scenario, BenchGame::Screen screen)
+    : scenario_(scenario), screen_(screen), game_(screen) {
     if (auto level = boardLevel(scenario.board)) message_ = startMessage(*level);
-    if (begin()) {
+    // The real screen's pools settle over a few games (widgets taken in another order change when the
+    // reports come): play until two moves in a row take the same frames.
+    std::optional<int64_t> last;
+    for (int run = 0; run < kWarmUpRuns && begin(); ++run) {
         swipe();
-        finish();
+        const std::optional<int64_t> frames = settle();
+        if (!frames || frames == last) break;
+        last = frames;
     }
 }
 
 bool MovePlayer::begin() {
     game_.dropRecords();
-    return !message_.empty() && game_.start(message_) && game_.takesSwipe();
+    // The real screen brings the board in with animations first. The swipe then comes at the same point
+    // of the one-second timer every time, since some of a move's reports wait for its tick.
+    if (message_.empty() || !game_.start(message_) || game_.settle(kMaxMoveFrames) < 0) return false;
+    while (game_.world().frameCount() % kFramesPerSecond != 0) game_.step();
+    return game_.takesSwipe();
 }
 
 double MovePlayer::swipe() {
@@ -139,12 +151,11 @@ double MovePlayer::swipe() {
 
 double MovePlayer::frame(FrameTrace* trace) {
     game_.answerTasks();
-    auto& screen = game_.screen();
-    screen.setRecording(trace != nullptr);
-    const size_t before = screen.calls().size();
+    game_.setRecording(trace != nullptr);
+    const size_t before = game_.calls().size();
     const double seconds = secondsOf([this] { game_.frame(); });
-    if (trace) countCalls(screen, before, *trace);
-    screen.setRecording(false);
+    if (trace) countCalls(game_, before, *trace);
+    game_.setRecording(false);
     return seconds;
 }
 
@@ -174,10 +185,12 @@ MoveTrace MovePlayer::trace(int runs) {
             best = std::move(t);
             continue;
         }
-        if (t.frames.size() != best.frames.size()) return {};
+        // On the real screen a move's length moves by a few frames from game to game; its frames are then
+        // compared where both runs have them.
+        if (t.frames.size() != best.frames.size() && !varies()) return {};
         if (run == 1) best.swipeSeconds = t.swipeSeconds;
         best.swipeSeconds = std::min(best.swipeSeconds, t.swipeSeconds);
-        for (size_t i = 0; i < t.frames.size(); ++i)
+        for (size_t i = 0; i < std::min(t.frames.size(), best.frames.size()); ++i)
             best.frames[i].seconds =
                 run == 1 ? t.frames[i].seconds : std::min(best.frames[i].seconds, t.frames[i].seconds);
     }

@@ -51,8 +51,9 @@ struct MoveTrace {
 
 class MovePlayer {
   public:
-    // Plays the move once untimed, so that every later game starts from the same carried-over state.
-    explicit MovePlayer(const MoveScenario& scenario);
+    // Plays the move untimed until it plays the same way twice, so that every later game starts from the
+    // same carried-over state.
+    explicit MovePlayer(const MoveScenario& scenario, BenchGame::Screen screen = BenchGame::Screen::Headless);
 
     // A new game on the scenario's board; false when the level is refused.
     bool begin();
@@ -73,9 +74,12 @@ class MovePlayer {
     MoveTrace trace(int runs);
 
     BenchGame& game() { return game_; }
+    // True on the real screen, where a move may take a few frames more or less from game to game.
+    bool varies() const { return screen_ == BenchGame::Screen::Game; }
 
   private:
     const MoveScenario& scenario_;
+    BenchGame::Screen screen_;
     std::string message_;
     BenchGame game_;
 };

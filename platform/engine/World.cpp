@@ -103,7 +103,8 @@ bool World::destroyEntity(Entity* e) {
 CameraComponent* World::activeCamera() const {
     if (mainCamera_ && mainCamera_->active()) return mainCamera_;
     for (const auto& c : components_)
-        if (auto* cam = dynamic_cast<CameraComponent*>(c.get()); cam && cam->active()) return cam;
+        if (c->kind() == ComponentKind::Camera)
+            if (auto* cam = static_cast<CameraComponent*>(c.get()); cam->active()) return cam;
     return nullptr;
 }
 

@@ -143,10 +143,13 @@ void Renderer::runCamera(const CameraComponent& camera) {
 void Renderer::renderFrame() {
     ++frame_;
     std::vector<const CameraComponent*> cameras;
-    for (const auto& c : world_.components())
-        if (auto* cam = dynamic_cast<const CameraComponent*>(c.get());
-            cam && cam->active() && (!cam->postEffects().empty() || targets_.find(cam->renderTarget())))
+    // Only cameras carry the camera kind; a screen of 2D widgets holds thousands of other components.
+    for (const auto& c : world_.components()) {
+        if (c->kind() != ComponentKind::Camera) continue;
+        const auto* cam = static_cast<const CameraComponent*>(c.get());
+        if (cam->active() && (!cam->postEffects().empty() || targets_.find(cam->renderTarget())))
             cameras.push_back(cam);
+    }
     std::stable_sort(cameras.begin(), cameras.end(), [](const CameraComponent* a, const CameraComponent* b) {
         return a->sequence() < b->sequence();
     });
