@@ -192,11 +192,18 @@ std::optional<double> ratioTo(const Run& r, const std::vector<Run>& runs, const 
     return std::nullopt;
 }
 
+// Runs on the game's real screen end in "/game" or "_Game"; the other frame targets are the headless
+// screen's.
+bool onGameScreen(const Run& r) {
+    return endsWith(r.name, "/game") || endsWith(r.name, "_Game");
+}
+
 std::vector<Target> targets(const std::vector<Run>& runs) {
     return {
         {"Busiest frame of a move (whole system, one core)", "167 µs", 167,
          [](const Run& r) {
-             return timeIf(r, startsWith(r.name, "BM_Frame/") && !endsWith(r.name, "/typical"));
+             return timeIf(
+                 r, startsWith(r.name, "BM_Frame/") && !endsWith(r.name, "/typical") && !onGameScreen(r));
          },
          duration},
         {"Typical frame during a move", "16.7 µs", 16.7,
@@ -204,16 +211,37 @@ std::vector<Target> targets(const std::vector<Run>& runs) {
              return timeIf(r, startsWith(r.name, "BM_Frame/") && endsWith(r.name, "/typical"));
          },
          duration},
+        {"Busiest frame of a move on the real screen (1% of a 16.7 ms frame)", "167 µs", 167,
+         [](const Run& r) {
+             return timeIf(
+                 r, startsWith(r.name, "BM_Frame/") && !endsWith(r.name, "/typical/game") && onGameScreen(r));
+         },
+         duration},
+        {"Typical frame of a move on the real screen (0.25% of a 16.7 ms frame)", "41.8 µs", 41.75,
+         [](const Run& r) {
+             return timeIf(r, startsWith(r.name, "BM_Frame/") && endsWith(r.name, "/typical/game"));
+         },
+         duration},
         {"Resolving a move, swipe to still board, frames' work only", "100 µs", 100,
-         [](const Run& r) { return timeIf(r, startsWith(r.name, "BM_Move/")); }, duration},
+         [](const Run& r) { return timeIf(r, startsWith(r.name, "BM_Move/") && !onGameScreen(r)); },
+         duration},
         {"Move search on a 9x9 board", "20 µs", 20,
          [](const Run& r) { return timeIf(r, startsWith(r.name, "BM_MoveSearch")); }, duration},
         {"Resident memory after the 1000th game minus after the 10th", "4 pages", 4,
-         [](const Run& r) { return r.error.empty() ? r.counter("rss_growth_pages") : std::nullopt; },
+         [](const Run& r) {
+             return r.error.empty() && !onGameScreen(r) ? r.counter("rss_growth_pages") : std::nullopt;
+         },
          [](double pages) { return number(pages) + " pages"; }},
         {"Resident memory after the 2000th game minus after the 1000th", "4 pages", 4,
          [](const Run& r) {
-             return r.error.empty() ? r.counter("rss_growth_1000_to_2000_pages") : std::nullopt;
+             return r.error.empty() && !onGameScreen(r) ? r.counter("rss_growth_1000_to_2000_pages")
+                                                        : std::nullopt;
+         },
+         [](double pages) { return number(pages) + " pages"; }},
+        {"Resident memory on the real screen after the 2000th game minus after the 1000th", "4 pages", 4,
+         [](const Run& r) {
+             return r.error.empty() && onGameScreen(r) ? r.counter("rss_growth_1000_to_2000_pages")
+                                                       : std::nullopt;
          },
          [](double pages) { return number(pages) + " pages"; }},
         {"Dog-leg solve, time over Ceres' dog-leg on the same problem", "1×", 1,
