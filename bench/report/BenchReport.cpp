@@ -289,9 +289,13 @@ int main(int argc, char** argv) {
     }
     md << "; the default preset's build (RelWithDebInfo). Each program runs pinned to one core. Frame and "
           "move figures are the whole system: the stand-in "
-          "engine's step, the main object, the game's logic and the headless screen, with its record of "
+          "engine's step, the main object, the game's logic and the headless screen, or, for names ending "
+          "in `/game` or `_Game`, the game's real screen (`GameRenderController` and its widgets over the "
+          "stand-in engine, animation lengths from the runner's asset catalogue), with the record of "
           "calls switched off as a host app's screen keeps none (only the run that names each "
-          "frame's calls records them; its times are not used). Frame, move, set-up, search and reshuffle "
+          "frame's calls records them; its times are not used). On the real screen a move's length can "
+          "differ by a few frames from game to game, so its frames are matched by number. Frame, move, "
+          "set-up, search and reshuffle "
           "times count only the timed "
           "work (manual "
           "timing); frames between a move's steps are not counted as waiting time. Solver figures are whole "
@@ -319,6 +323,21 @@ int main(int argc, char** argv) {
         allMet = allMet && met;
         md << "| " << t.what << " | " << t.limitText << " | " << t.show(*worst) << " | `" << where << "` | "
            << (met ? "yes" : "**no**") << " |\n";
+    }
+
+    // The headless and the real screen side by side, for each benchmark run on both.
+    md << "\n## Headless and real screen\n\n| Benchmark | Headless | Real screen | Real screen's frame |\n"
+          "| --- | --- | --- | --- |\n";
+    for (const Run& r : runs) {
+        if (!r.error.empty() || onGameScreen(r)) continue;
+        for (const std::string& suffix : {std::string("/game"), std::string("_Game")}) {
+            for (const Run& g : runs) {
+                if (g.name != r.name + suffix) continue;
+                md << "| `" << r.name << "` | " << duration(r.realUs) << " | "
+                   << (g.error.empty() ? duration(g.realUs) : "skipped: " + cellText(g.error)) << " | "
+                   << cellText(g.label) << " |\n";
+            }
+        }
     }
 
     md << "\n## All figures\n\n| Program | Benchmark | Time | CPU | Iterations | Figures | Notes |\n"

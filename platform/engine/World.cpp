@@ -90,6 +90,9 @@ bool World::destroyEntity(Entity* e) {
     for (Entity* child : std::vector<Entity*>(e->children())) e->detachChild(child);
     const auto& mine = e->components();
     if (std::find(mine.begin(), mine.end(), mainCamera_) != mine.end()) mainCamera_ = nullptr;
+    std::erase_if(cameraComponents_, [&](const CameraComponent* c) {
+        return std::find(mine.begin(), mine.end(), c) != mine.end();
+    });
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [&](const std::unique_ptr<Component>& c) {
                                          return std::find(mine.begin(), mine.end(), c.get()) != mine.end();
@@ -102,9 +105,8 @@ bool World::destroyEntity(Entity* e) {
 
 CameraComponent* World::activeCamera() const {
     if (mainCamera_ && mainCamera_->active()) return mainCamera_;
-    for (const auto& c : components_)
-        if (c->kind() == ComponentKind::Camera)
-            if (auto* cam = static_cast<CameraComponent*>(c.get()); cam->active()) return cam;
+    for (CameraComponent* cam : cameraComponents_)
+        if (cam->active()) return cam;
     return nullptr;
 }
 

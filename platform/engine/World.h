@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Components.h"
@@ -101,6 +102,7 @@ class World {
     T* createComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        if constexpr (std::is_base_of_v<CameraComponent, T>) cameraComponents_.push_back(raw);
         components_.push_back(std::move(c));
         return raw;
     }
@@ -114,6 +116,8 @@ class World {
     // components; false for an entity the world does not own.
     bool destroyEntity(Entity* e);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The camera components among them, in the order they were made.
+    const std::vector<CameraComponent*>& cameraComponents() const { return cameraComponents_; }
 
     // The window's size in pixels; cameras made without a resolution take it.
     const Vec2& windowSize() const { return windowSize_; }
@@ -188,6 +192,7 @@ class World {
     std::vector<std::unique_ptr<Component>> components_;
     size_t destroyed_ = 0;
     CameraComponent* mainCamera_ = nullptr;
+    std::vector<CameraComponent*> cameraComponents_;
     Vec2 windowSize_{720.0f, 1280.0f};
     double clock_ = 0;
     std::optional<int64_t> wallClock_;

@@ -143,13 +143,9 @@ void Renderer::runCamera(const CameraComponent& camera) {
 void Renderer::renderFrame() {
     ++frame_;
     std::vector<const CameraComponent*> cameras;
-    // Only cameras carry the camera kind; a screen of 2D widgets holds thousands of other components.
-    for (const auto& c : world_.components()) {
-        if (c->kind() != ComponentKind::Camera) continue;
-        const auto* cam = static_cast<const CameraComponent*>(c.get());
+    for (const CameraComponent* cam : world_.cameraComponents())
         if (cam->active() && (!cam->postEffects().empty() || targets_.find(cam->renderTarget())))
             cameras.push_back(cam);
-    }
     std::stable_sort(cameras.begin(), cameras.end(), [](const CameraComponent* a, const CameraComponent* b) {
         return a->sequence() < b->sequence();
     });
