@@ -103,7 +103,15 @@ const LaidOutText* TextSet::GetString(int id, Vec2 size, bool bold, bool italic)
             width > 0 && height > 0 ? Vec4(x / width, 0, (x + g.size.x) / width, g.size.y / height) : Vec4(0);
         x += g.size.x;
     }
-    if (!out.texture) out.texture = resources_.createTexture();
+    if (!out.texture) {
+        // A released string's texture is taken again before a new one is made.
+        if (spare_.empty()) {
+            out.texture = resources_.createTexture();
+        } else {
+            out.texture = spare_.back();
+            spare_.pop_back();
+        }
+    }
     TextureOptions options;
     out.texture->assign("glyphs:" + font_ + "#" + std::to_string(id), static_cast<int>(width),
                         static_cast<int>(height), true, options);
@@ -113,8 +121,10 @@ const LaidOutText* TextSet::GetString(int id, Vec2 size, bool bold, bool italic)
 
 void TextSet::ReleaseString(int id) {
     if (strings_.erase(id)) ++releases_;
-    if (auto it = laidOut_.find(id); it != laidOut_.end() && it->second.texture)
+    if (auto it = laidOut_.find(id); it != laidOut_.end() && it->second.texture) {
         it->second.texture->setText("");
+        spare_.push_back(it->second.texture);
+    }
     laidOut_.erase(id);
 }
 

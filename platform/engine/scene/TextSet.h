@@ -62,6 +62,9 @@ class TextSet {
     int nextId_ = 0;
     std::map<int, std::string> strings_;
     std::map<int, LaidOutText> laidOut_;
+    // Textures of released strings, for the next strings laid out: texts made and dropped again and
+    // again keep the texture count flat.
+    std::vector<Texture*> spare_;
     std::vector<float> sizes_;
     int releases_ = 0;
 };
