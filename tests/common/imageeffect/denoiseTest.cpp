@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/common/quorinutility/RenderQueueFixture.h"
 
 namespace zarvoroot {
@@ -14,14 +16,13 @@ class denoiseTest : public testing::RenderQueueFixture {
         effect.Initialize(queue);
     }
     size_t logCount(const std::string& line) {
-        size_t n = 0;
-        for (const auto& l : world.log().lines()) n += l.text == line;
-        return n;
+        const auto& lines = world.log().lines();
+        return std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == line; });
     }
     size_t denoiseDraws() {
-        size_t n = 0;
-        for (const auto& d : world.renderer().drawLog()) n += d.material == denoise::kMaterial;
-        return n;
+        const auto& draws = world.renderer().drawLog();
+        return std::count_if(draws.begin(), draws.end(),
+                             [](const auto& d) { return d.material == denoise::kMaterial; });
     }
 
     denoise effect;

@@ -4,7 +4,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/engine/render/MaterialSystem.h"
-#include "zarvoroot/common/script/quorinutility/quorinnode/RenderNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/PointNode.h"
 
 namespace zarvoroot {
 
@@ -28,12 +28,7 @@ void PointRender::SetShow(bool isshow) {
 }
 
 void PointRender::Update(const std::vector<engine::Vec2>& points_table) {
-    const int pos = vertexstream->attributeIndex(engine::vertex_attribute::kPosition);
-    const size_t n = std::min(points_table.size(), vertexstream->vertexCount());
-    for (size_t i = 0; i < n; ++i)
-        vertexstream->set(pos, i, engine::Vec4(points_table[i].x, points_table[i].y, 0, 1));
-    vertexstream->markChanged(0, n);
-    render->updateVertexStream(vertexstream);
+    PointNode::movePoints(vertexstream, *render, points_table);
 }
 
 }  // namespace zarvoroot

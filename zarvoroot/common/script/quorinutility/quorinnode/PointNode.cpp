@@ -19,12 +19,17 @@ bool PointNode::CreateResource(int count, const engine::Vec4& color, const std::
 }
 
 void PointNode::Update(const std::vector<engine::Vec2>& points_table) {
-    const int pos = vertexstream->attributeIndex(engine::vertex_attribute::kPosition);
-    const size_t n = std::min(points_table.size(), vertexstream->vertexCount());
+    movePoints(vertexstream, *render, points_table);
+}
+
+void PointNode::movePoints(const std::shared_ptr<engine::VertexStream>& stream,
+                           engine::RenderComponent& render, const std::vector<engine::Vec2>& points_table) {
+    const int pos = stream->attributeIndex(engine::vertex_attribute::kPosition);
+    const size_t n = std::min(points_table.size(), stream->vertexCount());
     for (size_t i = 0; i < n; ++i)
-        vertexstream->set(pos, i, engine::Vec4(points_table[i].x, points_table[i].y, 0, 1));
-    vertexstream->markChanged(0, n);
-    render->updateVertexStream(vertexstream);
+        stream->set(pos, i, engine::Vec4(points_table[i].x, points_table[i].y, 0, 1));
+    stream->markChanged(0, n);
+    render.updateVertexStream(stream);
 }
 
 }  // namespace zarvoroot

@@ -17,6 +17,9 @@ class PointNode : public RenderNode {
     bool CreateResource(int count, const engine::Vec4& color, const std::string& material);
     // Point i moves to (x, y, 0, 1); points after the list keep theirs, pairs beyond the count are dropped.
     void Update(const std::vector<engine::Vec2>& points_table);
+    // The same on any point stream and the render component that uploads it.
+    static void movePoints(const std::shared_ptr<engine::VertexStream>& stream,
+                           engine::RenderComponent& render, const std::vector<engine::Vec2>& points_table);
 
     using RenderNode::CreateResource;
 
