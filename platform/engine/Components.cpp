@@ -109,6 +109,11 @@ bool RenderComponent::createResource() {
     return created_;
 }
 
+const Vec2Array* RenderComponent::arrayParameter(const std::string& slot) const {
+    auto it = arrays_.find(slot);
+    return it == arrays_.end() ? nullptr : &it->second;
+}
+
 const ParamValue* RenderComponent::parameter(const std::string& slot) const {
     auto it = params_.find(slot);
     return it == params_.end() ? nullptr : &it->second;

@@ -60,7 +60,7 @@ private:
     Vec3 scale_{1.0f};
 };
 
-using ParamValue = std::variant<float, Vec2, Vec3, Vec4, Mat4, std::string, Vec2Array>;
+using ParamValue = std::variant<float, Vec2, Vec3, Vec4, Mat4, std::string>;
 
 enum class RenderMode { Triangles, TriangleStrip, TriangleFan, Points };
 enum class JobType { Synchronous, Asynchronous };
@@ -155,6 +155,10 @@ public:
     void setParameter(const std::string& slot, ParamValue v) { params_[slot] = std::move(v); }
     const ParamValue* parameter(const std::string& slot) const;
     const std::map<std::string, ParamValue>& parameters() const { return params_; }
+    // Array parameters: a list of two-component vectors under a slot.
+    void setArrayParameter(const std::string& slot, Vec2Array v) { arrays_[slot] = std::move(v); }
+    const Vec2Array* arrayParameter(const std::string& slot) const;
+    const std::map<std::string, Vec2Array>& arrayParameters() const { return arrays_; }
 
     void setProperty(const std::string& p) { ++propertyWrites_; properties_.insert(p); }
     void eraseProperty(const std::string& p) { ++propertyWrites_; properties_.erase(p); }
@@ -179,6 +183,7 @@ private:
     BufferUsage indexUsage_ = BufferUsage::Static;
     std::vector<TextureRequest> textures_;
     std::map<std::string, ParamValue> params_;
+    std::map<std::string, Vec2Array> arrays_;
     std::set<std::string> properties_{"show"};
     int propertyWrites_ = 0;
     Aabb box_;

@@ -49,8 +49,8 @@ void ScenePass::drawObject(const CameraComponent& camera, const RenderComponent&
     const std::string& material =
         render.materialPath().empty() ? render.materialText() : render.materialPath();
     RenderObject object(renderer_, it->second, material, std::nullopt);
-    for (const auto& [slot, value] : render.parameters())
-        setSlot(object, slot, value);
+    for (const auto& [slot, value] : render.parameters()) setSlot(object, slot, value);
+    for (const auto& [slot, value] : render.arrayParameters()) object.setValue(slot, value);
     for (const auto& [slot, texture] : render.boundTextures())
         if (texture) object.setValue(slot, static_cast<const Texture*>(texture));
     Pipeline pipeline{&renderer_, &camera};

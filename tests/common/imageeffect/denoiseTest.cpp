@@ -59,7 +59,8 @@ TEST_F(denoiseTest, OffsetsAreOnePixelStepsRowsFromTopToBottom) {
     const engine::RenderComponent& r = *effect.node->render;
     EXPECT_EQ(std::get<float>(*r.parameter(denoise::kWidthOffset)), w);
     EXPECT_EQ(std::get<float>(*r.parameter(denoise::kHeightOffset)), h);
-    EXPECT_EQ(std::get<engine::Vec2Array>(*r.parameter(denoise::kOffsets)), expected);
+    ASSERT_NE(r.arrayParameter(denoise::kOffsets), nullptr);
+    EXPECT_EQ(*r.arrayParameter(denoise::kOffsets), expected);
 }
 
 TEST_F(denoiseTest, TwoSwitchesLeaveTheQuadShownAndLogOneLineOfEach) {
@@ -90,6 +91,11 @@ TEST_F(denoiseTest, AfterTheQueueIsClearedTheQuadIsNotDrawn) {
     start();
     world.step(0.1);
     EXPECT_EQ(denoiseDraws(), 1u);
+    for (const auto& d : world.renderer().drawLog()) {
+        if (d.material == denoise::kMaterial) {
+            EXPECT_TRUE(d.values.count(denoise::kOffsets));
+        }
+    }
     queue.Clear();
     world.renderer().clearDrawLog();
     world.step(0.1);

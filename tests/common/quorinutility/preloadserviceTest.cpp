@@ -34,6 +34,7 @@ TEST(preloadserviceTest, OutlineSlotsStayUnpublishedAndAntiAliasingSlotsArePubli
     auto& m = world.resources().materials();
     ASSERT_NE(m.slot("INTERNAL_COLOR0"), nullptr);
     EXPECT_EQ(m.slot("INTERNAL_COLOR0")->kind, engine::SlotKind::Internal);
+    EXPECT_FALSE(m.published("INTERNAL_COLOR0"));
     for (const char* name : preloadservice::kOutlineSlots) {
         ASSERT_NE(m.slot(name), nullptr) << name;
         EXPECT_FALSE(m.published(name)) << name;

@@ -32,7 +32,7 @@ void denoise::Initialize(renderqueue& queue) {
     offsets = {{-w, h}, {0, h}, {w, h}, {-w, 0}, {0, 0}, {w, 0}, {-w, -h}, {0, -h}, {w, -h}};
     node->SetParameter(kWidthOffset, engine::ParamValue(wOffset));
     node->SetParameter(kHeightOffset, engine::ParamValue(hOffset));
-    node->SetParameter(kOffsets, engine::ParamValue(offsets));
+    node->render->setArrayParameter(kOffsets, offsets);
     turnUp = 1;
 }
 

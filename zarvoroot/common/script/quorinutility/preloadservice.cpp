@@ -27,9 +27,8 @@ void Loading() {
 
 void LoadOutLine() {
     auto& m = materials();
-    for (const char* name : kOutlineSlots)
-        m.registerSlot(name,
-                       name == kOutlineSlots[0] ? engine::SlotKind::Internal : engine::SlotKind::Uniform);
+    m.registerSlot(kOutlineInternalSlot, engine::SlotKind::Internal);
+    for (const char* name : kOutlineSlots) m.registerSlot(name, engine::SlotKind::Uniform);
     preload(kOutlineMaterials);
 }
 

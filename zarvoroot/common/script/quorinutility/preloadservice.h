@@ -7,9 +7,10 @@ namespace zarvoroot::preloadservice {
 
 inline constexpr std::array<const char*, 2> kMaterials = {"comm:documents/material/simple.material",
                                                           "comm:documents/material/nl_simple_nt.material"};
-// The outline slots: the first is internal, the others uniforms; none is published.
-inline constexpr std::array<const char*, 6> kOutlineSlots = {
-    "INTERNAL_COLOR0", "Main_Color", "EDGE_WIDTH", "OFFSET_SCALE", "MIN_WIDTH", "RANGE_DISTANCE"};
+// The outline slots, none published: one internal, then the uniforms.
+inline constexpr const char* kOutlineInternalSlot = "INTERNAL_COLOR0";
+inline constexpr std::array<const char*, 5> kOutlineSlots = {"Main_Color", "EDGE_WIDTH", "OFFSET_SCALE",
+                                                             "MIN_WIDTH", "RANGE_DISTANCE"};
 inline constexpr std::array<const char*, 2> kOutlineMaterials = {
     "comm:documents/material/nl_4bmatrixoutline.material", "comm:documents/material/simpleoutline.material"};
 // The anti-aliasing slots, uniforms published under their names.
