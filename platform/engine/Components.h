@@ -60,7 +60,7 @@ private:
     Vec3 scale_{1.0f};
 };
 
-using ParamValue = std::variant<float, Vec2, Vec3, Vec4, Mat4, std::string>;
+using ParamValue = std::variant<float, Vec2, Vec3, Vec4, Mat4, std::string, std::shared_ptr<const Vec2Array>>;
 
 enum class RenderMode { Triangles, TriangleStrip, TriangleFan, Points };
 enum class JobType { Synchronous, Asynchronous };

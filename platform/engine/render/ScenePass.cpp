@@ -16,7 +16,9 @@ void setSlot(RenderObject& object, const std::string& slot, const ParamValue& v)
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, float>)
                 object.setValue(slot, Vec1(x));
-            else if constexpr (!std::is_same_v<T, std::string>)
+            else if constexpr (std::is_same_v<T, std::shared_ptr<const Vec2Array>>) {
+                if (x) object.setValue(slot, *x);
+            } else if constexpr (!std::is_same_v<T, std::string>)
                 object.setValue(slot, x);
         },
         v);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/videodecet/DetectFixture.h"
-#include "zarvoroot/common/script/videodecet/DetectorLayers.h"
+#include "tests/common/videodecet/RecordingLayers.h"
 #include "zarvoroot/common/script/videodecet/defined.h"
 #include "zarvoroot/common/script/videodecet/faceseg.h"
 
@@ -11,13 +11,6 @@ namespace zarvoroot {
 namespace {
 
 namespace trig = defined::triggerType;
-
-class RecordingLayers : public DetectorLayers {
-  public:
-    void Prev(RenderNode& node) override { first.push_back(&node); }
-    void Before(RenderNode& node) override { before.push_back(&node); }
-    std::vector<RenderNode*> first, before;
-};
 
 class androidvideodetectTest : public testing::DetectFixture {
   protected:
@@ -54,7 +47,7 @@ class androidvideodetectTest : public testing::DetectFixture {
         ml().ml(9).answer = result;
     }
 
-    RecordingLayers layers;
+    testing::RecordingLayers layers;
     faceseg registry;
     androidvideodetect d;
 };

@@ -7,6 +7,7 @@
 #include "zarvoroot/common/script/quorinutility/posteffect/alphachange.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/bloom.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/clipart.h"
+#include "zarvoroot/common/script/quorinutility/posteffect/facelift/pfacelifting.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/fastblur.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/glyph.h"
 #include "zarvoroot/common/script/quorinutility/posteffect/hsladj.h"
@@ -33,6 +34,7 @@ void add(engine::Renderer& r, const char* name) {
 void RegisterAll(engine::Renderer& r) {
     if (r.hasScript(std::string(kPostEffectFolder) + "hsladj")) return;
     add<posteffect::alphachange>(r, "alphachange");
+    add<posteffect::pfacelifting>(r, "facelift/pfacelifting");
     add<posteffect::hsladj>(r, "hsladj");
     add<posteffect::invert>(r, "invert");
     add<posteffect::laplacesharp>(r, "laplacesharp");
