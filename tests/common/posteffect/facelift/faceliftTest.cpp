@@ -174,7 +174,10 @@ TEST_F(FaceliftTest, AFaceWithTooFewLandmarksIsSkippedWithALogLine) {
     detector.faces.push_back(testing::makeFace(0, 0.02f));
     step();
     EXPECT_EQ(value<Vec1>("UNIFORM_FACESNUM").x, 1);
-    EXPECT_EQ(value<Vec2Array>("UNIFORM_LEFT_EYES").front(), testing::landmark(52, 0.02f));
+    // The driver computes the point anew in single precision, so it matches up to rounding.
+    const Vec2 first = value<Vec2Array>("UNIFORM_LEFT_EYES").front(), want = testing::landmark(52, 0.02f);
+    EXPECT_NEAR(first.x, want.x, 1e-6);
+    EXPECT_NEAR(first.y, want.y, 1e-6);
     EXPECT_TRUE(world.log().contains("facelift: face 1 has 80 landmarks, skipped"));
 }
 
