@@ -88,4 +88,15 @@ TEST_F(GameScreenPlayTest, TheCannedDuelShowsItsPlayersAndRunsItsClockAfterTheRe
     EXPECT_TRUE(screen->clock().isStart());
 }
 
+TEST_F(GameScreenPlayTest, ALevelWhoseCollectFlightsHaveNoCounterToFlyToPlaysToItsResult) {
+    // A panel without the goals' counters gives no point to fly to: each item counts at once.
+    start(AutoPlayer::makeLevel(23, Shape::Small, Goal::Collect));
+    screen->gameInfo().clear();
+    AutoPlayer::Outcome out = AutoPlayer(world, host, logic(), *screen).playToEnd();
+    EXPECT_EQ(out.stuck, "");
+    EXPECT_EQ(out.results, 1);
+    EXPECT_FALSE(screen->effects().busy());
+    EXPECT_GT(out.swipes, 0);
+}
+
 }  // namespace zarvoroot::testing
