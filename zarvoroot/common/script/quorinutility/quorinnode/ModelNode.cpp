@@ -222,11 +222,7 @@ bool ModelNode::CreateResource2(const std::string& rootpath, const std::optional
             attachSkeleton(std::move(node));
         }
     }
-    if (const Json* meshes = json::find(*doc, "meshes"); meshes && meshes->is_array())
-        for (const Json& rec : *meshes)
-            if (auto r = readMeshRecord(rec, rootpath, 2)) loadMesh(*r, load);
-    finishLoad(load);
-    return !load.failed;
+    return loadMeshList(*doc, load);
 }
 
 bool ModelNode::CreateResource3(const std::string& rootpath, const std::optional<std::string>& defmaterial,
@@ -260,9 +256,13 @@ bool ModelNode::CreateResource3(const std::string& rootpath, const std::optional
             attachSkeleton(std::move(node));
         }
     }
-    if (const Json* meshes = json::find(*doc, "meshes"); meshes && meshes->is_array())
+    return loadMeshList(*doc, load);
+}
+
+bool ModelNode::loadMeshList(const Json& doc, Load& load) {
+    if (const Json* meshes = json::find(doc, "meshes"); meshes && meshes->is_array())
         for (const Json& rec : *meshes)
-            if (auto r = readMeshRecord(rec, rootpath, 3)) loadMesh(*r, load);
+            if (auto r = readMeshRecord(rec, load.folder, load.version)) loadMesh(*r, load);
     finishLoad(load);
     return !load.failed;
 }

@@ -139,6 +139,8 @@ class ModelNode : public TransNode {
     // The record's box into the mesh node and the running box; then the node goes under the model.
     void placeMesh(MeshNode& mesh, const MeshRecord& r, Load& load);
     void finishLoad(const Load& load);
+    // The "meshes" list of a version 2 or 3 description, then the load's end.
+    bool loadMeshList(const Json& doc, Load& load);
     void attachSkeleton(std::unique_ptr<SkeletonNode> s);
 
   private:
