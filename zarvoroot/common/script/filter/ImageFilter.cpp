@@ -1,5 +1,7 @@
 #include "zarvoroot/common/script/filter/ImageFilter.h"
 
+#include "platform/engine/assets/ImageFiles.h"
+
 namespace zarvoroot::filter {
 
 std::string materialPath(const std::string& name) {
@@ -11,13 +13,8 @@ int ImageFilter::Initialize(engine::RenderHost& host, engine::Vec2 size) {
     RegisterInternals(spec_.internals);
     MakeRenderObject(host, spec_.material.empty() ? materialPath(spec_.name) : spec_.material);
     if (!spec_.picture.first.empty()) {
-        engine::TextureOptions o;
-        o.usage = engine::TextureUsage::Static;
-        o.autoFormat = true;
-        o.mipmaps = false;
-        o.wrapS = o.wrapT = engine::TextureWrap::Border;
-        o.minFilter = o.magFilter = engine::TextureFilter::Linear;
-        Send(spec_.picture.first, host.loadTexture(spec_.picture.second, o));
+        Send(spec_.picture.first,
+             host.loadTexture(spec_.picture.second, engine::wrappedOptions(engine::TextureWrap::Border)));
     }
     for (const auto& [slot, value] : spec_.fixed) Send(slot, value);
     _SetParam(size);

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "platform/engine/World.h"
+#include "platform/engine/assets/ImageFiles.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
 
 namespace zarvoroot {
@@ -20,14 +21,8 @@ std::unique_ptr<BaseImageNode> BaseImageNode::hidden() {
 
 bool BaseImageNode::CreateResource(const std::string& path, bool flip,
                                    const std::optional<std::string>& material) {
-    engine::TextureOptions o;
-    o.usage = engine::TextureUsage::Static;
-    o.autoFormat = true;
-    o.wrapS = o.wrapT = engine::TextureWrap::Clamp;
-    o.minFilter = o.magFilter = engine::TextureFilter::Linear;
-    o.anisotropy = 1;
-    o.srgb = false;
-    bool ok = engine::World::current().resources().loadTexture(*image, path, o);
+    bool ok = engine::World::current().resources().loadTexture(
+        *image, path, engine::wrappedOptions(engine::TextureWrap::Clamp));
     if (ok)
         ok = QuadNode::CreateResource(material.value_or(baseConstants().spritepixelmaterial), flip, false);
     render->setTexture(engine::predefined_slot::kDiffuseTexture, image);

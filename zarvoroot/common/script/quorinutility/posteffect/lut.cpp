@@ -1,5 +1,7 @@
 #include "zarvoroot/common/script/quorinutility/posteffect/lut.h"
 
+#include "platform/engine/assets/ImageFiles.h"
+
 namespace zarvoroot::posteffect {
 
 int lut::Initialize(engine::RenderHost& host, engine::Vec2) {
@@ -13,11 +15,7 @@ int lut::Initialize(engine::RenderHost& host, engine::Vec2) {
 }
 
 void lut::LoadTable() {
-    engine::TextureOptions o;
-    o.usage = engine::TextureUsage::Static;
-    o.autoFormat = true;
-    o.mipmaps = false;
-    o.wrapS = o.wrapT = engine::TextureWrap::Clamp;
+    engine::TextureOptions o = engine::wrappedOptions(engine::TextureWrap::Clamp);
     o.minFilter = o.magFilter = engine::TextureFilter::Nearest;
     table = host_->loadTexture(lutPath, o);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/World.h"
+#include "platform/engine/assets/ImageFiles.h"
 
 namespace zarvoroot {
 
@@ -76,12 +77,7 @@ void SDFTextNode::CreateResource(const std::string& str) {
     }
 
     auto& resources = engine::World::current().resources();
-    engine::TextureOptions options;
-    options.usage = engine::TextureUsage::Static;
-    options.autoFormat = true;
-    options.mipmaps = false;
-    options.wrapS = options.wrapT = engine::TextureWrap::Clamp;
-    options.minFilter = options.magFilter = engine::TextureFilter::Linear;
+    const engine::TextureOptions options = engine::wrappedOptions(engine::TextureWrap::Clamp);
     tex = resources.createTexture();
     resources.loadTexture(*tex, lutPath, options);
 

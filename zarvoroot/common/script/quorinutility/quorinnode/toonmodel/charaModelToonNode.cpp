@@ -1,6 +1,7 @@
 #include "zarvoroot/common/script/quorinutility/quorinnode/toonmodel/charaModelToonNode.h"
 
 #include "platform/engine/World.h"
+#include "platform/engine/assets/ImageFiles.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/toonmodel/MeshNodeToon.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/toonmodel/toondefined.h"
 
@@ -77,12 +78,7 @@ bool charaModelToonNode::CreateResource2(const std::string& rootpath, const std:
 }
 
 engine::Texture* charaModelToonNode::CreateTex(const std::string& strpath) {
-    engine::TextureOptions o;
-    o.usage = engine::TextureUsage::Static;
-    o.autoFormat = true;
-    o.mipmaps = false;
-    o.wrapS = o.wrapT = engine::TextureWrap::Border;
-    o.minFilter = o.magFilter = engine::TextureFilter::Linear;
+    const engine::TextureOptions o = engine::wrappedOptions(engine::TextureWrap::Border);
     auto& resources = engine::World::current().resources();
     engine::Texture* tex = resources.createTexture();
     return resources.loadTexture(*tex, strpath, o) ? tex : nullptr;
