@@ -21,6 +21,8 @@ void Entity::detachChild(Entity* child) {
 void Entity::attachComponent(Component* c) {
     if (!c || std::find(components_.begin(), components_.end(), c) != components_.end()) return;
     c->setOwner(this);
+    // Most entities carry two or three components: one block for them.
+    if (components_.empty()) components_.reserve(3);
     components_.push_back(c);
 }
 

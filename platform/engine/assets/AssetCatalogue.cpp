@@ -66,25 +66,34 @@ std::optional<FontAsset> fontOf(const json& j) {
 
 }  // namespace
 
+AssetCatalogue::Tables& AssetCatalogue::tables() {
+    if (tables_.use_count() > 1) {
+        earlier_.push_back(tables_);
+        tables_ = std::make_shared<Tables>(*tables_);
+    }
+    return *tables_;
+}
+
 bool AssetCatalogue::load(const json& doc) {
     if (!doc.is_object()) return false;
+    Tables& t = tables();
     auto section = [&](const char* key) -> const json* {
         auto it = doc.find(key);
         return it != doc.end() && it->is_object() ? &*it : nullptr;
     };
     if (const json* s = section("pictures"))
         for (const auto& [path, size] : s->items())
-            if (auto p = pair(size); p && p->x >= 0 && p->y >= 0) pictures_[path] = *p;
+            if (auto p = pair(size); p && p->x >= 0 && p->y >= 0) t.pictures[path] = *p;
     if (const json* s = section("skeletons"))
         for (const auto& [path, entry] : s->items())
-            if (auto sk = skeletonOf(entry)) skeletons_[path] = std::move(*sk);
+            if (auto sk = skeletonOf(entry)) t.skeletons[path] = std::move(*sk);
     if (const json* s = section("fonts"))
         for (const auto& [path, entry] : s->items())
-            if (auto f = fontOf(entry)) fonts_[path] = std::move(*f);
+            if (auto f = fontOf(entry)) t.fonts[path] = std::move(*f);
     if (const json* s = section("meshes"))
-        for (const auto& [path, entry] : s->items()) meshes_[path] = entry;
+        for (const auto& [path, entry] : s->items()) t.meshes[path] = entry;
     if (auto it = doc.find("failing"); it != doc.end())
-        for (const auto& path : texts(*it)) failing_.insert(path);
+        for (const auto& path : texts(*it)) t.failing.insert(path);
     return true;
 }
 
@@ -105,23 +114,23 @@ bool AssetCatalogue::loadFile(const std::string& diskPath, Log* log) {
 }
 
 const Vec2* AssetCatalogue::picture(const std::string& path) const {
-    auto it = pictures_.find(path);
-    return it == pictures_.end() ? nullptr : &it->second;
+    auto it = tables_->pictures.find(path);
+    return it == tables_->pictures.end() ? nullptr : &it->second;
 }
 
 const SkeletonAsset* AssetCatalogue::skeleton(const std::string& path) const {
-    auto it = skeletons_.find(path);
-    return it == skeletons_.end() ? nullptr : &it->second;
+    auto it = tables_->skeletons.find(path);
+    return it == tables_->skeletons.end() ? nullptr : &it->second;
 }
 
 const FontAsset* AssetCatalogue::font(const std::string& path) const {
-    auto it = fonts_.find(path);
-    return it == fonts_.end() ? nullptr : &it->second;
+    auto it = tables_->fonts.find(path);
+    return it == tables_->fonts.end() ? nullptr : &it->second;
 }
 
 const json* AssetCatalogue::mesh(const std::string& path) const {
-    auto it = meshes_.find(path);
-    return it == meshes_.end() ? nullptr : &it->second;
+    auto it = tables_->meshes.find(path);
+    return it == tables_->meshes.end() ? nullptr : &it->second;
 }
 
 void AssetCatalogue::reportMissing(const std::string& path, Log* log) {

@@ -2,8 +2,10 @@
 // The table of art the stand-in engine answers from instead of real files: picture sizes, bone-animation
 // skeletons (animations with their lengths, skins, bones, size), glyph metrics of fonts, and paths that
 // must fail to load. A path it does not list is a missing asset: recorded and logged once, then answered
-// with a default, so a game runs without its art.
+// with a default, so a game runs without its art. Copies share the tables until one of them is changed,
+// so every world of a process can start from one catalogue read once.
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,16 +52,16 @@ class AssetCatalogue {
     // Reads the file at a disk path; a missing or undecodable file is logged as an error and gives false.
     bool loadFile(const std::string& diskPath, Log* log);
 
-    void setPicture(const std::string& path, Vec2 size) { pictures_[path] = size; }
-    void setSkeleton(const std::string& path, SkeletonAsset s) { skeletons_[path] = std::move(s); }
-    void setFont(const std::string& path, FontAsset f) { fonts_[path] = std::move(f); }
+    void setPicture(const std::string& path, Vec2 size) { tables().pictures[path] = size; }
+    void setSkeleton(const std::string& path, SkeletonAsset s) { tables().skeletons[path] = std::move(s); }
+    void setFont(const std::string& path, FontAsset f) { tables().fonts[path] = std::move(f); }
     void setMesh(const std::string& path, nlohmann::json description) {
-        meshes_[path] = std::move(description);
+        tables().meshes[path] = std::move(description);
     }
     // Loading this path fails from now on.
-    void setFailing(const std::string& path) { failing_.insert(path); }
+    void setFailing(const std::string& path) { tables().failing.insert(path); }
 
-    bool failing(const std::string& path) const { return failing_.count(path) != 0; }
+    bool failing(const std::string& path) const { return tables_->failing.count(path) != 0; }
     const Vec2* picture(const std::string& path) const;
     const SkeletonAsset* skeleton(const std::string& path) const;
     const FontAsset* font(const std::string& path) const;
@@ -71,11 +73,19 @@ class AssetCatalogue {
     const std::vector<std::string>& missing() const { return missing_; }
 
   private:
-    std::map<std::string, Vec2> pictures_;
-    std::map<std::string, SkeletonAsset> skeletons_;
-    std::map<std::string, FontAsset> fonts_;
-    std::map<std::string, nlohmann::json> meshes_;
-    std::set<std::string> failing_;
+    struct Tables {
+        std::map<std::string, Vec2> pictures;
+        std::map<std::string, SkeletonAsset> skeletons;
+        std::map<std::string, FontAsset> fonts;
+        std::map<std::string, nlohmann::json> meshes;
+        std::set<std::string> failing;
+    };
+    // The tables to change: this catalogue's own, copied first while another copy shares them.
+    Tables& tables();
+
+    std::shared_ptr<Tables> tables_ = std::make_shared<Tables>();
+    // Tables given up by a change, kept so that the entries handed out before it stay valid.
+    std::vector<std::shared_ptr<const Tables>> earlier_;
     std::vector<std::string> missing_;
     std::set<std::string> missingSet_;
 };

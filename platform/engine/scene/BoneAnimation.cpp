@@ -77,7 +77,7 @@ AnimationStatus BoneAnimationComponent::update(double dt) {
     const QueuedAnimation& current = queue_.front();
     std::optional<double> len = length(current.name);
     if (!len) {
-        queue_.pop_front();
+        queue_.erase(queue_.begin());
         elapsed_ = 0;
         return AnimationStatus::Error;
     }
@@ -85,7 +85,7 @@ AnimationStatus BoneAnimationComponent::update(double dt) {
     bool ends = finishNow_ || (!current.loop && elapsed_ >= current.delay + *len);
     if (!ends) return AnimationStatus::Playing;
     lastEnded_ = current.name;
-    queue_.pop_front();
+    queue_.erase(queue_.begin());
     elapsed_ = 0;
     finishNow_ = false;
     return AnimationStatus::Done;

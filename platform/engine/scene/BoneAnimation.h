@@ -3,7 +3,6 @@
 // bone-animation component. The component loads an atlas and a skeleton (lengths, skins and bones from
 // the asset catalogue) and plays a queue of named animations. Update reports done exactly once, from the
 // update that finishes a non-looping animation, then stopped; a looping animation never ends.
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,7 +54,7 @@ class BoneAnimationComponent : public Component {
     AnimationStatus update(double dt);
 
     // State for tests and the runner.
-    const std::deque<QueuedAnimation>& queue() const { return queue_; }
+    const std::vector<QueuedAnimation>& queue() const { return queue_; }
     // The animation under way (also while it waits for its delay); empty when none.
     std::string playing() const { return queue_.empty() ? std::string() : queue_.front().name; }
     // The last animation that ran to its end, whose final pose stays on screen while nothing plays.
@@ -73,7 +72,7 @@ class BoneAnimationComponent : public Component {
     std::string atlas_, skeleton_;
     const SkeletonAsset* asset_ = nullptr;
     bool created_ = false;
-    std::deque<QueuedAnimation> queue_;
+    std::vector<QueuedAnimation> queue_;  // front first
     double elapsed_ = 0;
     bool finishNow_ = false;
     int bindPoses_ = 0;

@@ -68,6 +68,36 @@ TEST_F(ResourcesTest, ACatalogueThatIsNoObjectChangesNothing) {
     EXPECT_TRUE(world.log().contains("asset catalogue not found", LogLevel::Error));
 }
 
+// Worlds start from one catalogue read once: a copy shares its tables, a change to either copy stays
+// its own, and what either handed out before the change still reads as it did.
+TEST_F(ResourcesTest, ACopiedCatalogueIsChangedApartFromItsOriginal) {
+    AssetCatalogue copy = res.catalogue();
+    const SkeletonAsset* before = copy.skeleton("docs:candy.json");
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before, res.catalogue().skeleton("docs:candy.json"));
+
+    copy.setPicture("docs:ui/bg.png", {7, 7});
+    copy.setFailing("docs:ui/bg.png");
+    SkeletonAsset changed = *before;
+    changed.animations["idle"] = 2.0;
+    copy.setSkeleton("docs:candy.json", changed);
+    copy.reportMissing("docs:gone.png", nullptr);
+
+    EXPECT_FLOAT_EQ(copy.picture("docs:ui/bg.png")->x, 7);
+    EXPECT_FLOAT_EQ(res.catalogue().picture("docs:ui/bg.png")->x, 100);
+    EXPECT_TRUE(copy.failing("docs:ui/bg.png"));
+    EXPECT_FALSE(res.catalogue().failing("docs:ui/bg.png"));
+    EXPECT_DOUBLE_EQ(copy.skeleton("docs:candy.json")->animations.at("idle"), 2.0);
+    EXPECT_DOUBLE_EQ(res.catalogue().skeleton("docs:candy.json")->animations.at("idle"), 0.5);
+    EXPECT_DOUBLE_EQ(before->animations.at("idle"), 0.5);
+    EXPECT_EQ(copy.missing(), (std::vector<std::string>{"docs:gone.png"}));
+    EXPECT_TRUE(res.catalogue().missing().empty());
+
+    // A change to the original after the copy stays the original's too.
+    res.catalogue().setPicture("docs:new.png", {3, 4});
+    EXPECT_EQ(copy.picture("docs:new.png"), nullptr);
+}
+
 TEST_F(ResourcesTest, RenderComponentFailsOnADeclaredFailingMaterialOrTexture) {
     RenderComponent ok, badMaterial, badTexture;
     ok.setMaterialPath("comm:m.material");
