@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/render/StreamTextureSlots.h"
 #include "platform/engine/render/VertexStream.h"
 #include "platform/math/Math.h"
 
@@ -132,6 +133,9 @@ public:
     void setTexture(const std::string& slot, Texture* t) { bound_[slot] = t; }
     Texture* texture(const std::string& slot) const;
     const std::map<std::string, Texture*>& boundTextures() const { return bound_; }
+    // Stream textures bound to slots (camera pictures, masks); see bindTexture in SlotTexture.h.
+    StreamTextureSlots& streamTextures() { return streamTextures_; }
+    const StreamTextureSlots& streamTextures() const { return streamTextures_; }
 
     // A mesh read from a file, in place of streams.
     void setMeshPath(const std::string& p, BufferUsage usage = BufferUsage::Static) {
@@ -176,6 +180,7 @@ public:
 
 private:
     std::string materialPath_, materialText_;
+    StreamTextureSlots streamTextures_;
     RenderMode mode_ = RenderMode::Triangles;
     std::vector<float> vertices_;
     std::vector<uint16_t> indices_;

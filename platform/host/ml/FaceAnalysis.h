@@ -32,6 +32,8 @@ class FaceAnalysis {
     std::vector<AnalysedFace> faces;  // what the next runs find
     int runs() const { return runs_; }
     int runsWithoutFrame() const { return runsWithoutFrame_; }
+    // The frame of the last run.
+    const engine::ImageStreamPtr& lastFrame() const { return lastFrame_; }
 
   private:
     std::vector<AnalysedFace> found_;
@@ -39,6 +41,7 @@ class FaceAnalysis {
     bool dynamicExpressions_ = false;
     int runs_ = 0;
     int runsWithoutFrame_ = 0;
+    engine::ImageStreamPtr lastFrame_;
 };
 
 }  // namespace host

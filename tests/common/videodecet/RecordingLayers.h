@@ -1,6 +1,6 @@
 #pragma once
 // The render queue's detector layers as a test sees them: the nodes put into the first layer and into
-// the layer over it, in order.
+// the layer over it, in order (scene nodes and sequence animations apart).
 #include <vector>
 
 #include "zarvoroot/common/script/videodecet/DetectorLayers.h"
@@ -11,7 +11,10 @@ class RecordingLayers : public DetectorLayers {
   public:
     void Prev(RenderNode& node) override { first.push_back(&node); }
     void Before(RenderNode& node) override { before.push_back(&node); }
+    void Prev(SequenceAnimation& animation) override { firstVideos.push_back(&animation); }
+    void Before(SequenceAnimation& animation) override { beforeVideos.push_back(&animation); }
     std::vector<RenderNode*> first, before;
+    std::vector<SequenceAnimation*> firstVideos, beforeVideos;
 };
 
 }  // namespace zarvoroot::testing

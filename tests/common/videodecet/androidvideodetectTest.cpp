@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/render/MaterialSystem.h"
 #include "tests/common/videodecet/DetectFixture.h"
 #include "tests/common/videodecet/RecordingLayers.h"
 #include "zarvoroot/common/script/videodecet/defined.h"
@@ -29,6 +30,9 @@ class androidvideodetectTest : public testing::DetectFixture {
     }
 
     host::HostVision& vision() { return ml().vision(); }
+    static engine::SlotTexture diffuse(const RenderNode& quad) {
+        return engine::boundTexture(*quad.render, engine::predefined_slot::kDiffuseTexture);
+    }
     // A face of 215 values whose landmarks all sit at (x, y).
     static std::vector<float> face(float x, float y) {
         std::vector<float> v;
@@ -56,11 +60,24 @@ TEST_F(androidvideodetectTest, TheCameraQuadIsTheFirstLayerAndShowsTheHostsTextu
     ASSERT_NE(d.node, nullptr);
     EXPECT_EQ(layers.first, std::vector<RenderNode*>{d.node.get()});
     EXPECT_EQ(d.node->render->materialPath(), "comm:documents/material/imageblit.material");
-    ASSERT_NE(d.GetVideoTexture(), nullptr);
-    EXPECT_EQ(d.GetVideoTexture()->textureId(), 42);
-    EXPECT_EQ(d.GetVideoTexture()->width(), 720);
+    ASSERT_NE(d.GetVideoTexture().stream(), nullptr);
+    EXPECT_EQ(d.GetVideoTexture().stream()->textureId(), 42);
+    EXPECT_EQ(d.GetVideoTexture().width(), 720);
     EXPECT_EQ(d.GetVideoSize(), engine::Vec2(720, 1280));
     EXPECT_TRUE(logged("video size w: 720 h: 1280", engine::LogLevel::Info));
+    EXPECT_EQ(diffuse(*d.node), d.GetVideoTexture());
+
+    // A new texture from the host replaces the quad's; a call without an id keeps the last one.
+    d.SetTexture(engine::Vec2(1280, 720), 43);
+    EXPECT_EQ(diffuse(*d.node).stream()->textureId(), 43);
+    d.SetTexture(engine::Vec2(1280, 720), std::nullopt);
+    EXPECT_EQ(diffuse(*d.node).stream()->textureId(), 43);
+
+    // A texture given before the quad is made is bound when it is.
+    androidvideodetect early;
+    early.SetTexture(engine::Vec2(720, 1280), 44);
+    early.Initialize("", "", "");
+    EXPECT_EQ(diffuse(*early.node).stream()->textureId(), 44);
 }
 
 TEST_F(androidvideodetectTest, WithoutASizeOnlyTheCallbacksRun) {
@@ -258,6 +275,26 @@ TEST_F(androidvideodetectTest, ShowingAppliesOnlyChanges) {
     EXPECT_FALSE(d.node->IsRenderProperty(engine::render_property::kShow));
     d.SetShow(true);
     EXPECT_TRUE(d.node->IsRenderProperty(engine::render_property::kShow));
+}
+
+TEST_F(androidvideodetectTest, AnEffectQuadHoldingAMaskShowsEachFramesMaskWithoutBindingAgain) {
+    registry.SetSegMark(defined::faceSegType::CNNSEG_FULL, true);
+    ml().segmentation.mask = mask(128, 226);
+    d.Update(0.016);
+    QuadNode effect;
+    ASSERT_TRUE(effect.CreateResource("docs:masked.material"));
+    engine::bindTexture(*effect.render, "TEXTURE_MASK",
+                        registry.GetSegTexture(defined::faceSegType::CNNSEG_FULL));
+    const engine::SlotTexture held = engine::boundTexture(*effect.render, "TEXTURE_MASK");
+    ASSERT_NE(held.stream(), nullptr);
+    EXPECT_EQ(held.stream()->stream(), ml().segmentation.mask);
+
+    ml().segmentation.mask = mask(128, 226);
+    d.Update(0.016);
+    registry.GetSegTexture(defined::faceSegType::CNNSEG_FULL);
+    EXPECT_EQ(engine::boundTexture(*effect.render, "TEXTURE_MASK"), held);
+    EXPECT_EQ(held.stream()->stream(), ml().segmentation.mask);
+    EXPECT_EQ(diffuse(*d.node).stream()->textureId(), 42);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/render/MaterialSystem.h"
 #include "tests/common/videodecet/DetectFixture.h"
+#include "tests/common/videodecet/RecordingLayers.h"
 #include "zarvoroot/common/script/base/FrameGlobals.h"
 #include "zarvoroot/common/script/imageeffect/ServiceCallbackRegistry.h"
-#include "zarvoroot/common/script/videodecet/ReplaySequence.h"
+#include "zarvoroot/common/script/quorinutility/asynctexture/textureloader.h"
+#include "zarvoroot/common/script/quorinutility/emptyimage.h"
 #include "zarvoroot/common/script/videodecet/defined.h"
 #include "zarvoroot/common/script/videodecet/faceseg.h"
 #include "zarvoroot/common/script/videodecet/windowsvideodetect_body.h"
@@ -17,7 +20,7 @@ constexpr double kFrame = 1.0 / 30;
 constexpr double kUpdate = 1.0 / 60;
 
 // The recording of tests/data/videodecet: three 8 by 8 images, an action file of three lines (one face,
-// two faces, none) and a body file of three lines.
+// two faces, none) and a body file of three lines. The images load in the texture load service.
 class ReplayTest : public testing::DetectFixture {
   protected:
     ReplayTest() {
@@ -26,58 +29,76 @@ class ReplayTest : public testing::DetectFixture {
         g_faceseg = &registry;
         registry.RegisterAllSeg();
         g_servicecallbacks = &callbacks;
+        loader.Initialize();
+        g_textureloader = &loader;
+        g_detectorlayers = &layers;
     }
     ~ReplayTest() override {
         g_faceseg = nullptr;
         g_servicecallbacks = nullptr;
+        g_textureloader = nullptr;
+        g_detectorlayers = nullptr;
     }
-    // Starts the detector and lets its parser deliver the whole point file.
+    // Starts the detector and lets its parser deliver the whole point file and the first two images
+    // arrive.
     template <class D>
     void start(D& d, const char* pattern, const char* pointfile) {
         d.Initialize("rec:", pattern, pointfile);
         world.services().settle();
     }
+    // What the video quad's colour slot holds.
+    static engine::Texture* shownPicture(ReplayDetector& d) {
+        return d.animation->render->texture(engine::predefined_slot::kDiffuseTexture);
+    }
 
     faceseg registry;
     ServiceCallbackRegistry callbacks{world.newAgent()};
+    textureloader loader;
+    testing::RecordingLayers layers;
 };
 
-TEST(ReplaySequenceTest, ImageNamesFillTheOneNumberField) {
-    struct Case {
-        const char* pattern;
-        int n;
-        std::optional<std::string> name;
-    } cases[] = {
-        {"output%04d.png", 7, "output0007.png"},
-        {"f%d.png", 12, "f12.png"},
-        {"%02d", 123, "123"},
-        {"plain.png", 1, std::nullopt},
-        {"a%s.png", 1, std::nullopt},
-        {"a%04d%d.png", 1, std::nullopt},
-        {"a%0d.png", 1, std::nullopt},
-        {"a%", 1, std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ReplaySequence::imageName(c.pattern, c.n), c.name) << c.pattern;
-}
-
-TEST_F(ReplayTest, AtSixtyUpdatesASecondEverySecondUpdateHandlesAFrame) {
+TEST_F(ReplayTest, AtSixtyUpdatesASecondAboutEverySecondUpdateHandlesTheNextFrame) {
     windowsvideodetect_file d;
     start(d, "output%04d.png", "action.txt");
     EXPECT_TRUE(d.Update(kUpdate));
     EXPECT_EQ(d.frameindex, 1);
-    std::vector<bool> handled;
-    std::vector<int> frames;
-    for (int i = 0; i < 8; ++i) {
-        handled.push_back(d.Update(kUpdate));
-        frames.push_back(d.frameindex);
+    int handled = 0;
+    int64_t last = d.frameindex;
+    for (int i = 0; i < 120; ++i) {
+        if (!d.Update(kUpdate)) continue;
+        ++handled;
+        EXPECT_EQ(d.frameindex, last % 3 + 1) << "update " << i;
+        last = d.frameindex;
     }
-    EXPECT_EQ(handled, (std::vector<bool>{true, false, true, false, true, false, true, false}));
-    EXPECT_EQ(frames, (std::vector<int>{2, 2, 3, 3, 1, 1, 2, 2}));
+    EXPECT_NEAR(handled, 60, 1);
 
     windowsvideodetect_file late;
     start(late, "output%04d.png", "action.txt");
     EXPECT_TRUE(late.Update(5 * kFrame));
     EXPECT_EQ(late.frameindex, 2);
+}
+
+TEST_F(ReplayTest, TheVideoQuadShowsEachFramesPictureOnceItHasLoaded) {
+    windowsvideodetect_file d;
+    d.Initialize("rec:", "output%04d.png", "action.txt");
+    EXPECT_EQ(layers.firstVideos, std::vector<SequenceAnimation*>{d.animation.get()});
+    EXPECT_EQ(d.GetVideoTexture(), engine::SlotTexture());
+    d.Update(0);
+    EXPECT_EQ(shownPicture(d), emptyimage::GetImage());
+    world.services().settle();
+    d.Update(kUpdate);
+    ASSERT_NE(shownPicture(d), nullptr);
+    EXPECT_EQ(shownPicture(d)->path(), "rec://output0001.png");
+    EXPECT_EQ(d.GetVideoTexture(), engine::SlotTexture(shownPicture(d)));
+    // Frame 2 was loaded ahead, but frame 3 is asked for now, and the picture before stays until it is in.
+    EXPECT_TRUE(d.Update(kFrame));
+    EXPECT_EQ(d.frameindex, 2);
+    EXPECT_EQ(shownPicture(d)->path(), "rec://output0001.png");
+    world.services().settle();
+    EXPECT_FALSE(d.Update(0));
+    EXPECT_EQ(shownPicture(d)->path(), "rec://output0002.png");
+    EXPECT_EQ(d.GetVideoTexture(), engine::SlotTexture(shownPicture(d)));
+    EXPECT_EQ(d.GetVideoTexture().width(), 8);
 }
 
 TEST_F(ReplayTest, EachFrameTakesTheFacesAndActionsOfItsLine) {
@@ -121,7 +142,9 @@ TEST_F(ReplayTest, EachFrameTakesTheFacesAndActionsOfItsLine) {
 TEST_F(ReplayTest, AFrameWhoseLineHasNotArrivedHasNoData) {
     windowsvideodetect_file d;
     d.Initialize("rec:", "output%04d.png", "action.txt");
-    EXPECT_EQ(world.services().moduleNames(), std::vector<std::string>{"videodecet.paserservice_action"});
+    EXPECT_EQ(world.services().moduleNames(),
+              (std::vector<std::string>{"quorinutility.asynctexture.textureloadservice",
+                                        "videodecet.paserservice_action"}));
     EXPECT_TRUE(d.Update(0));
     EXPECT_EQ(d.GetFaces(), nullptr);
     world.step(kFrame);
@@ -161,21 +184,30 @@ TEST_F(ReplayTest, TheRegistryIsFedOnEveryUpdateWithTheShownPicturesSize) {
     EXPECT_EQ(ml().segmentationCalls.initHeight, 8);
     EXPECT_FALSE(d.Update(kUpdate));
     EXPECT_TRUE(registry.front(defined::faceSegType::CNNSEG_FULL)->GetSegCls().newupd);
-    EXPECT_EQ(d.GetVideoTexture()->width(), 8);
+    EXPECT_EQ(d.GetVideoTexture().width(), 8);
 }
 
-TEST_F(ReplayTest, MissingImagesShowTheEmptyPicture) {
+// A sequence without files stays at frame 0, which has no line: the detector carries on without data.
+TEST_F(ReplayTest, WithoutImagesNoFrameIsHandled) {
     windowsvideodetect_file d;
-    start(d, "none%04d.png", "action.txt");
-    EXPECT_TRUE(d.Update(0));
-    EXPECT_EQ(d.GetVideoTexture()->width(), 4);
-    EXPECT_EQ(d.GetVideoTexture()->height(), 1);
-    EXPECT_EQ(d.GetFaces()->size(), 1u);
+    d.Initialize("rec:", "none%04d.png", "action.txt");
+    EXPECT_TRUE(logged("no texture in folder: rec:/", engine::LogLevel::Error));
+    int calls = 0;
+    auto callback = std::make_shared<const std::function<void()>>([&] { ++calls; });
+    d.AddNewframeCallback(callback);
+    EXPECT_FALSE(d.Update(0));
+    EXPECT_EQ(d.GetVideoTexture(), engine::SlotTexture(emptyimage::GetImage()));
+    world.services().settle();
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(d.Update(kFrame));
+    EXPECT_EQ(d.frameindex, 0);
+    EXPECT_EQ(d.GetFaces(), nullptr);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(ReplayTest, BodyPointsComeFromTheBodyFileInAFullHdPicture) {
     windowsvideodetect_body d;
     start(d, "output%04d.png", "body.txt");
+    EXPECT_EQ(layers.beforeVideos, std::vector<SequenceAnimation*>{d.animation.get()});
     EXPECT_TRUE(d.Update(0));
     ASSERT_TRUE(d.GetBodyPoints().has_value());
     EXPECT_EQ(d.GetBodyPoints()->size(), 28u);
@@ -205,7 +237,13 @@ TEST_F(ReplayTest, TheVideoReplayFindsFacesInTheShownPictureAndHoldsItsCallbacks
     ASSERT_EQ(d.GetFaces()->size(), 1u);
     EXPECT_EQ((*d.GetFaces())[0].GetKeypoint(0), engine::Vec2(0, 0));
     EXPECT_EQ(d.GetActions()->size(), 3u);
-    EXPECT_EQ(ml().faceAnalysis().runsWithoutFrame(), 0);
+    // The service analyses the kept pixels of frame 1, whose red is 60.
+    const engine::ImageStreamPtr& analysed = ml().faceAnalysis().lastFrame();
+    ASSERT_NE(analysed, nullptr);
+    EXPECT_EQ(analysed->format, engine::PixelFormat::Rgba8);
+    EXPECT_EQ(analysed->width, 8);
+    EXPECT_EQ(analysed->pixels[0], 60);
+    EXPECT_EQ(analysed->pixels[3], 255);
     EXPECT_FALSE(d.Update(kUpdate));
 }
 

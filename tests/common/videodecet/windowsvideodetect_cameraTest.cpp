@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/render/MaterialSystem.h"
 #include "tests/common/videodecet/DetectFixture.h"
 #include "zarvoroot/common/script/videodecet/defined.h"
 #include "zarvoroot/common/script/videodecet/faceseg.h"
@@ -34,6 +35,9 @@ class windowsvideodetect_cameraTest : public testing::DetectFixture {
         return f;
     }
     void nextFrame() { world.cameras().pushFrame(0, frame(640, 480)); }
+    engine::SlotTexture diffuse() const {
+        return engine::boundTexture(*d.render->render, engine::predefined_slot::kDiffuseTexture);
+    }
 
     faceseg registry;
     windowsvideodetect_camera d;
@@ -41,14 +45,37 @@ class windowsvideodetect_cameraTest : public testing::DetectFixture {
 
 TEST_F(windowsvideodetect_cameraTest, TheFirstFrameGivesTheSizeAndTheVideoTexture) {
     EXPECT_EQ(d.GetVideoSize(), engine::Vec2(640, 480));
-    ASSERT_NE(d.GetVideoTexture(), nullptr);
-    EXPECT_EQ(d.GetVideoTexture()->stream(), d.GetVideoFrame());
-    EXPECT_EQ(d.GetVideoTexture()->options().wrapS, engine::TextureWrap::Clamp);
+    ASSERT_NE(d.GetVideoTexture().stream(), nullptr);
+    EXPECT_EQ(d.GetVideoTexture().stream()->stream(), d.GetVideoFrame());
+    EXPECT_EQ(d.GetVideoTexture().stream()->options().wrapS, engine::TextureWrap::Clamp);
+    EXPECT_EQ(diffuse(), d.GetVideoTexture());
     EXPECT_EQ(ml().faceAnalysis().maxFaces(), 3);
     EXPECT_TRUE(ml().faceAnalysis().dynamicExpressions());
     EXPECT_EQ(d.GetFaces(), nullptr);
     ASSERT_EQ(d.pointrenders.size(), 3u);
     for (const auto& p : d.pointrenders) EXPECT_FALSE(p->isshow);
+}
+
+TEST_F(windowsvideodetect_cameraTest, TheQuadShowsEveryNewFrameThroughOneTexture) {
+    const engine::SlotTexture first = diffuse();
+    nextFrame();
+    ASSERT_TRUE(d.Update(0.016));
+    EXPECT_EQ(diffuse(), first);
+    EXPECT_EQ(diffuse().stream()->stream(), d.GetVideoFrame());
+    EXPECT_EQ(diffuse().stream()->repoints(), 1);
+
+    // Open but without a frame at its start: the quad gets the texture with the first frame.
+    windowsvideodetect_camera late;
+    ASSERT_TRUE(late.TryOpenCamera());
+    late.Initialize("", "", "");
+    const auto lateDiffuse = [&] {
+        return engine::boundTexture(*late.render->render, engine::predefined_slot::kDiffuseTexture);
+    };
+    EXPECT_FALSE(lateDiffuse());
+    nextFrame();
+    ASSERT_TRUE(late.Update(0.016));
+    ASSERT_NE(lateDiffuse().stream(), nullptr);
+    EXPECT_EQ(lateDiffuse().stream()->stream(), late.GetVideoFrame());
 }
 
 TEST_F(windowsvideodetect_cameraTest, WithoutANewFrameNothingHappens) {

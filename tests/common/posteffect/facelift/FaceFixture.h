@@ -12,11 +12,11 @@ namespace zarvoroot::testing {
 class ScriptedDetector : public basevideodetect {
   public:
     Faces* GetFaces() override { return hasFaces ? &faces : nullptr; }
-    engine::StreamTexture* GetVideoTexture() override { return video.get(); }
+    engine::SlotTexture GetVideoTexture() override { return video; }
 
     bool hasFaces = true;
     Faces faces;
-    std::unique_ptr<engine::StreamTexture> video;
+    std::shared_ptr<engine::StreamTexture> video;
 };
 
 // Landmark n of a face at offset (dx, dy): a point inside the screen, distinct for every n.

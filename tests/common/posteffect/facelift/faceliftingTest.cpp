@@ -141,7 +141,9 @@ TEST_F(FaceliftingTest, FramesWithoutFacesOrVideoRunAndEachCallMakesANewStep) {
     detector.hasFaces = true;
     for (int i = 0; i < 5; ++i) detector.faces.push_back(testing::makeFace(0, 0.01f * i));
     step();
-    EXPECT_EQ(quad.diffuse, detector.video.get());
+    EXPECT_EQ(quad.diffuse.stream(), detector.video);
+    EXPECT_EQ(engine::boundTexture(*quad.render, engine::predefined_slot::kDiffuseTexture).stream(),
+              detector.video);
     EXPECT_EQ(param<float>("UNIFORM_FACESNUM"), 3);
     EXPECT_EQ(points("UNIFORM_MOUSE").size(), 60u);
     const NewFrameCallback first = quad.NewframeCallback();

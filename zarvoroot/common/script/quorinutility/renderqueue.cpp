@@ -7,6 +7,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/engine/render/MaterialSystem.h"
+#include "zarvoroot/common/script/quorinutility/SequenceAnimation.h"
 #include "zarvoroot/common/script/quorinutility/defiend.h"
 #include "zarvoroot/common/script/utility.h"
 
@@ -89,6 +90,14 @@ size_t renderqueue::position(int layer) const {
 void renderqueue::switchLayer(int layer, bool on) {
     activates[position(layer)] = on;
     Update();
+}
+
+void renderqueue::Prev(SequenceAnimation& animation) {
+    Prev<SequenceAnimation>(animation);
+}
+
+void renderqueue::Before(SequenceAnimation& animation) {
+    Before<SequenceAnimation>(animation);
 }
 
 void renderqueue::Activate(int layer) {

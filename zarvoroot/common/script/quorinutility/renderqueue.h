@@ -48,6 +48,8 @@ class renderqueue : public DetectorLayers {
     }
     void Prev(RenderNode& node) override { Prev<RenderNode>(node); }
     void Before(RenderNode& node) override { Before<RenderNode>(node); }
+    void Prev(SequenceAnimation& animation) override;
+    void Before(SequenceAnimation& animation) override;
 
     // Gives the node the layer's sequence and switches the layer on. Layers outside -3 to 31 throw
     // std::out_of_range("out of range") and change nothing.

@@ -5,6 +5,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/engine/render/MaterialSystem.h"
+#include "platform/engine/render/SlotTexture.h"
 #include "zarvoroot/common/script/quorinutility/defiend.h"
 #include "zarvoroot/common/script/videodecet/DetectGlobals.h"
 #include "zarvoroot/common/script/videodecet/DetectorLayers.h"
@@ -16,6 +17,10 @@ std::unique_ptr<QuadNode> makeQuad(bool flip) {
     node->CreateResource(defiend().blit_material_path, flip);
     putFirst(*node);
     return node;
+}
+
+void showPicture(RenderNode& quad, const engine::SlotTexture& picture) {
+    if (quad.render) engine::bindTexture(*quad.render, engine::predefined_slot::kDiffuseTexture, picture);
 }
 
 void registerPointColor() {
@@ -48,6 +53,14 @@ void putFirst(RenderNode& node) {
 
 void putBefore(RenderNode& node) {
     if (g_detectorlayers) g_detectorlayers->Before(node);
+}
+
+void putFirst(SequenceAnimation& animation) {
+    if (g_detectorlayers) g_detectorlayers->Prev(animation);
+}
+
+void putBefore(SequenceAnimation& animation) {
+    if (g_detectorlayers) g_detectorlayers->Before(animation);
 }
 
 int pixels(float v) {

@@ -11,6 +11,8 @@
 
 namespace zarvoroot {
 
+class SequenceAnimation;
+
 namespace videoquad {
 inline constexpr const char* kPointMaterial = "comm:documents/material/pointrender.material";
 // The most persons the effects track, so the person lists a detector prepares.
@@ -18,6 +20,8 @@ inline constexpr size_t kMaxPersons = 3;
 
 // A screen quad with the copy material, put into the first layer of the render queue when there is one.
 std::unique_ptr<QuadNode> makeQuad(bool flip);
+// Binds the picture to the quad's diffuse-texture slot.
+void showPicture(RenderNode& quad, const engine::SlotTexture& picture);
 // Registers the debug renderers' colour slot with the material system.
 void registerPointColor();
 // A debug renderer of count points in opaque green, hidden, in the first layer (or the one over it).
@@ -27,6 +31,8 @@ void showFacePoints(std::vector<std::unique_ptr<PointNode>>& renders, Faces* fac
 // Puts the node into the first layer, or the layer drawn over it.
 void putFirst(RenderNode& node);
 void putBefore(RenderNode& node);
+void putFirst(SequenceAnimation& animation);
+void putBefore(SequenceAnimation& animation);
 // A size in pixels as a whole number of the registry's frame size; 0 for what is no size.
 int pixels(float v);
 }  // namespace videoquad

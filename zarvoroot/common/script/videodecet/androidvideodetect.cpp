@@ -30,15 +30,17 @@ void androidvideodetect::Initialize(const std::string&, const std::string&, cons
     cnnSegMark = false;
     newframecallback.clear();
     node = videoquad::makeQuad(false);
+    if (texture) videoquad::showPicture(*node, texture);
 }
 
 void androidvideodetect::SetTexture(std::optional<engine::Vec2> size, std::optional<int64_t> texid) {
     if (size) LOG("video size w: " + numberText(size->x) + " h: " + numberText(size->y));
     videosize = size;
     if (size && texid) {
-        texture = std::make_unique<engine::StreamTexture>(*texid, videoquad::pixels(size->x),
+        texture = std::make_shared<engine::StreamTexture>(*texid, videoquad::pixels(size->x),
                                                           videoquad::pixels(size->y));
         texture->createResource();
+        if (node) videoquad::showPicture(*node, texture);
     } else {
         ERROR("empty size or texid");
     }

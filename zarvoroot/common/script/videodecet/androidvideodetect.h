@@ -33,7 +33,7 @@ class androidvideodetect : public basevideodetect {
     bool NeedHandDetect() override { return detectHandClassify; }
     void switchHandSignal(bool flag) override;
     void SetCnnSegMark(bool mark) override { cnnSegMark = mark; }
-    engine::StreamTexture* GetVideoTexture() override { return texture.get(); }
+    engine::SlotTexture GetVideoTexture() override { return texture; }
     std::optional<engine::Vec2> GetVideoSize() override { return videosize; }
     engine::ImageStreamPtr GetVideoFrame() override { return yuv_ts; }
     void SetShow(bool isShow) override;
@@ -41,7 +41,7 @@ class androidvideodetect : public basevideodetect {
     void RemoveNewframeCallback(const NewFrameCallback& func) override { newframecallback.remove(func); }
 
     std::optional<engine::Vec2> videosize;
-    std::unique_ptr<engine::StreamTexture> texture;
+    std::shared_ptr<engine::StreamTexture> texture;
     std::unique_ptr<QuadNode> node;
     std::optional<Faces> faces;
     engine::Vec2Array keyPointArray;

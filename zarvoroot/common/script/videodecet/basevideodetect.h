@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/render/ImageStream.h"
+#include "platform/engine/render/SlotTexture.h"
 #include "platform/engine/render/StreamTexture.h"
 #include "platform/math/Math.h"
 #include "zarvoroot/common/script/videodecet/FrameCallbackList.h"
@@ -57,7 +58,8 @@ class basevideodetect {
     virtual bool NeedHandDetect() { return false; }
     virtual void switchHandSignal(bool /*flag*/) {}
     virtual void SetCnnSegMark(bool /*mark*/) {}
-    virtual engine::StreamTexture* GetVideoTexture() { return nullptr; }
+    // The camera picture: a stream texture, or a picture of the replayed recording.
+    virtual engine::SlotTexture GetVideoTexture() { return {}; }
     virtual std::optional<engine::Vec2> GetVideoSize() { return std::nullopt; }
     virtual engine::ImageStreamPtr GetVideoFrame() { return nullptr; }
     virtual void SetShow(bool /*isShow*/) {}

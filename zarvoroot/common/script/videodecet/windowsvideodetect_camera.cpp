@@ -45,8 +45,9 @@ void windowsvideodetect_camera::takeFrame(engine::ImageStreamPtr frame) {
     if (!yuv_ts) return;
     if (!size) size = engine::Vec2(yuv_ts->width, yuv_ts->height);
     if (!capturetexture) {
-        capturetexture = std::make_unique<engine::StreamTexture>(yuv_ts, engine::StreamTextureOptions{});
+        capturetexture = std::make_shared<engine::StreamTexture>(yuv_ts, engine::StreamTextureOptions{});
         capturetexture->createResource();
+        if (render) videoquad::showPicture(*render, capturetexture);
     } else {
         capturetexture->setStream(yuv_ts);
     }

@@ -35,7 +35,7 @@ class windowsvideodetect_camera : public basevideodetect {
     std::optional<std::vector<float>> GetBodyPoints() override { return bodypoints; }
     // The landmarks of the faces analysed last, asked of the service again.
     std::optional<engine::Vec2Array> GetPixelFacekeypointArray() override;
-    engine::StreamTexture* GetVideoTexture() override { return capturetexture.get(); }
+    engine::SlotTexture GetVideoTexture() override { return capturetexture; }
     std::optional<engine::Vec2> GetVideoSize() override { return size; }
     engine::ImageStreamPtr GetVideoFrame() override { return yuv_ts; }
     void ActiveActions(const std::vector<uint32_t>& actions) override;
@@ -49,7 +49,7 @@ class windowsvideodetect_camera : public basevideodetect {
     std::unique_ptr<engine::CameraCapture> capture;
     engine::ImageStreamPtr yuv_ts;
     std::optional<engine::Vec2> size;
-    std::unique_ptr<engine::StreamTexture> capturetexture;
+    std::shared_ptr<engine::StreamTexture> capturetexture;
     std::unique_ptr<QuadNode> render;
     std::optional<Faces> faces;
     std::optional<Persons> actioninfos;

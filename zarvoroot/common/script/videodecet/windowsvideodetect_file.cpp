@@ -42,8 +42,7 @@ bool windowsvideodetect_file::Update(double def) {
     }
     videoquad::showFacePoints(pointrenders, GetFaces(), isShowDebugPoint);
     newframecallback.callAll();
-    const engine::StreamTexture& shown = animation->colorTexture();
-    size = engine::Vec2(shown.width(), shown.height());
+    size = shownSize();
     feedRegistry(def);
     return true;
 }
@@ -51,7 +50,7 @@ bool windowsvideodetect_file::Update(double def) {
 void windowsvideodetect_file::feedRegistry(double def) {
     if (!g_faceseg) return;
     g_faceseg->Initialize(videoquad::pixels(size.x), videoquad::pixels(size.y));
-    g_faceseg->Update(animation->colorTexture().stream(), def);
+    g_faceseg->Update(shownStream(), def);
 }
 
 std::optional<engine::Vec2Array> windowsvideodetect_file::GetPixelFacekeypointArray() {

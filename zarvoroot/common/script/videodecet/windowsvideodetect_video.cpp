@@ -20,10 +20,8 @@ bool windowsvideodetect_video::Update(double def) {
     if (!nextFrame(def)) return false;
     faces = Faces{};
     actioninfos = Persons(videoquad::kMaxPersons);
-    const engine::StreamTexture& shown = animation->colorTexture();
-    const engine::Vec2 frameSize(shown.width(), shown.height());
-    faceService_->Run(shown.stream());
-    analysedfaces::read(*faceService_, frameSize, *faces);
+    faceService_->Run(shownStream());
+    analysedfaces::read(*faceService_, shownSize(), *faces);
     videoquad::showFacePoints(pointrenders, GetFaces(), true);
     newframecallback.callAll();
     return true;

@@ -57,7 +57,10 @@ NewFrameCallback facelifting::NewframeCallback() {
 
 void facelifting::Step() {
     if (g_videodetect)
-        if (const engine::StreamTexture* video = g_videodetect->GetVideoTexture()) diffuse = video;
+        if (engine::SlotTexture video = g_videodetect->GetVideoTexture()) {
+            diffuse = std::move(video);
+            engine::bindTexture(*render, engine::predefined_slot::kDiffuseTexture, diffuse);
+        }
     const double eyeFactor = 1 + level * 0.22;
     const double slimming = std::sqrt(level * 0.2);
     for (auto* list : {&leftEyes_, &rightEyes_, &mouth_, &leftPts_, &rightPts_, &nose_}) list->clear();

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/engine/render/StreamTexture.h"
+#include "platform/engine/render/SlotTexture.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/QuadNode.h"
 #include "zarvoroot/common/script/videodecet/FrameCallbackList.h"
 
@@ -42,7 +42,7 @@ class facelifting : public QuadNode {
     std::array<int, 22> contourIdx{};
     NewFrameCallback newframecallback;
     // The detector's video texture, bound as the diffuse texture by the last step.
-    const engine::StreamTexture* diffuse = nullptr;
+    engine::SlotTexture diffuse;
     std::optional<engine::Vec2> eyeLarge;
 
   private:
