@@ -12,6 +12,16 @@ host::MachineLearning* SegShell::services() {
     return world ? &world->machineLearning() : nullptr;
 }
 
+std::shared_ptr<engine::StreamTexture> SegShell::maskTexture(engine::ImageStreamPtr stream) {
+    engine::StreamTextureOptions options;
+    options.usage = engine::TextureUsage::Dynamic;
+    options.wrapS = options.wrapT = engine::TextureWrap::Clamp;
+    options.filter = engine::TextureFilter::Linear;
+    auto texture = std::make_shared<engine::StreamTexture>(std::move(stream), options);
+    texture->createResource();
+    return texture;
+}
+
 bool SegShell::drawable(int w, int h, const char* who) {
     if (w > 0 && h > 0) return true;
     WARNING(std::string(who) + ":Init skipped for a frame of " + std::to_string(w) + "x" + std::to_string(h));

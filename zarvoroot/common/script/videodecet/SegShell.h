@@ -1,9 +1,11 @@
 #pragma once
 // What the three service shells share: the type, the initialised flag, the mark, the pending-frame flag
 // and the frame size of the initialisation. A shell runs its service at most once per new frame.
+#include <memory>
 #include <string>
 
 #include "platform/engine/render/ImageStream.h"
+#include "platform/engine/render/StreamTexture.h"
 #include "platform/math/Math.h"
 
 namespace host {
@@ -39,6 +41,8 @@ class SegShell {
     static bool drawable(int w, int h, const char* who);
     // The full path of a scheme path, or the path itself when it does not resolve.
     static std::string fullPath(std::string_view path);
+    // A created mask texture over the stream: writable, clamped to the edge, linearly filtered.
+    static std::shared_ptr<engine::StreamTexture> maskTexture(engine::ImageStreamPtr stream);
     // The pixel landmarks of every face the detector of the process found.
     static engine::Vec2Array detectorLandmarks();
 };

@@ -45,12 +45,7 @@ void androidcnnseg::InitCnnSeg(int width, int height) {
     }
 
     cnnsegts = service->GetConstantStream(kMaskWidth, maskHeight(width, height), 0);
-    engine::StreamTextureOptions options;
-    options.usage = engine::TextureUsage::Dynamic;
-    options.wrapS = options.wrapT = engine::TextureWrap::Clamp;
-    options.filter = engine::TextureFilter::Linear;
-    cnnsegtexture = std::make_shared<engine::StreamTexture>(cnnsegts, options);
-    cnnsegtexture->createResource();
+    cnnsegtexture = maskTexture(cnnsegts);
 }
 
 void androidcnnseg::OnResizeView(int width, int height) {

@@ -37,12 +37,7 @@ void mlseg::InitCnnSeg(int frameWidth, int frameHeight) {
 
     cnnsegts = std::make_shared<engine::ImageStream>(
         engine::ImageStream::filled(32, 1, engine::PixelFormat::Luminance8, 0));
-    engine::StreamTextureOptions options;
-    options.usage = engine::TextureUsage::Dynamic;
-    options.wrapS = options.wrapT = engine::TextureWrap::Clamp;
-    options.filter = engine::TextureFilter::Linear;
-    cnnsegtexture = std::make_shared<engine::StreamTexture>(cnnsegts, options);
-    cnnsegtexture->createResource();
+    cnnsegtexture = maskTexture(cnnsegts);
 }
 
 void mlseg::OnResizeView(int frameWidth, int frameHeight) {
