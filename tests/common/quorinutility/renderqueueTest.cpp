@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tests/common/quorinutility/RenderQueueFixture.h"
+#include "zarvoroot/common/script/quorinutility/SequenceAnimation.h"
 #include "zarvoroot/common/script/quorinutility/defiend.h"
 #include "zarvoroot/common/script/videodecet/DetectGlobals.h"
 #include "zarvoroot/common/script/videodecet/VideoQuad.h"
@@ -202,11 +203,16 @@ TEST_F(renderqueueTest, ObjectsBeyondTheLastLayerShareIt) {
 TEST_F(renderqueueTest, DetectorsPlaceTheirNodesThroughTheQueue) {
     g_detectorlayers = &queue;
     QuadNode video, points;
+    SequenceAnimation replay(defiend().blit_material_path), body(defiend().blit_material_path);
     videoquad::putFirst(video);
     videoquad::putBefore(points);
+    videoquad::putFirst(replay);
+    videoquad::putBefore(body);
     g_detectorlayers = nullptr;
     EXPECT_EQ(video.render->sequence(), queue.Sequence(-3));
     EXPECT_EQ(points.render->sequence(), queue.Sequence(0));
+    EXPECT_EQ(replay.render->sequence(), queue.Sequence(-3));
+    EXPECT_EQ(body.render->sequence(), queue.Sequence(0));
 }
 
 TEST(renderqueueBeforeInitializeTest, NoLayerIsInRange) {
