@@ -37,11 +37,13 @@ const char* usage() {
     return "usage: zarvoro-sim [--frames N] [--dt SECONDS] [--size WxH] [--profile android|windows] "
            "[--debug] "
            "[--script FILE] [--level FILE] [--assets FILE] [--dump-screen] [--dump-scene] [--board] "
-           "[--autoplay] [--screen game|headless] [--snapshot FRAME:FILE.png]...";
+           "[--autoplay] [--screen game|headless] [--snapshot FRAME:FILE.png]... "
+           "[--entry game|effect] [--replay DIR] [--package DIR]";
 }
 
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
+    bool profileGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -82,6 +84,7 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             o.height = static_cast<int>(h);
         } else if (a == "--profile") {
             if (!value(v)) return std::nullopt;
+            profileGiven = true;
             if (v == "android")
                 o.profile = engine::Platform::Android;
             else if (v == "windows")
@@ -119,11 +122,27 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
                 error = "--screen is headless or game, not " + v;
                 return std::nullopt;
             }
+        } else if (a == "--entry") {
+            if (!value(v)) return std::nullopt;
+            if (v == "game")
+                o.entry = SimOptions::Entry::Game;
+            else if (v == "effect")
+                o.entry = SimOptions::Entry::Effect;
+            else {
+                error = "--entry is game or effect, not " + v;
+                return std::nullopt;
+            }
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
+        } else if (a == "--package") {
+            if (!value(o.package)) return std::nullopt;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
         }
     }
+    // Effects are developed on Windows, against a recording.
+    if (o.entry == SimOptions::Entry::Effect && !profileGiven) o.profile = engine::Platform::Windows;
     return o;
 }
 

@@ -40,6 +40,11 @@ struct SimOptions {
     // The screen the game plays on: the headless one, or the game screen over the stand-in engine.
     enum class Screen { Headless, Game };
     Screen screen = Screen::Game;
+    // What the runner boots: the game's main object, or the effect entry frame with an effect package.
+    enum class Entry { Game, Effect };
+    Entry entry = Entry::Game;
+    std::string replay;   // the recording the effect frame replays on Windows; empty: the test recording
+    std::string package;  // the effect package's folder, holding package.json; empty: the test package
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 // zarvoro-sim: plays the engine and the host around the bundle, headless. See README.md.
 #include <iostream>
 
+#include "apps/zarvoro-sim/EffectRunner.h"
 #include "apps/zarvoro-sim/SimFiles.h"
 #include "apps/zarvoro-sim/SimOptions.h"
 #include "apps/zarvoro-sim/SimRunner.h"
@@ -17,6 +18,14 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << usage() << "\n";
         return 0;
+    }
+    if (options->entry == SimOptions::Entry::Effect) {
+        if (!EffectRunner::checkFolders(*options, error)) {
+            std::cerr << "zarvoro-sim: " << error << "\n";
+            return 2;
+        }
+        EffectRunner effect(*options, std::cout);
+        return effect.run() ? 0 : 1;
     }
     std::vector<SimEvent> events;
     if (!options->script.empty()) {

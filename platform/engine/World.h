@@ -14,8 +14,10 @@
 #include "platform/engine/Entity.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ScriptRuntime.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/input/CameraCapture.h"
+#include "platform/engine/render/HostFramebuffers.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/services/ServiceSystem.h"
 
@@ -26,7 +28,7 @@ class MachineLearning;
 
 namespace engine {
 
-enum class Platform { Android, Windows, Other };
+enum class Platform { Android, Windows, Other, IOS };
 
 enum class TouchType { Press = 0, Move = 1, Release = 2 };
 
@@ -81,6 +83,10 @@ class World {
     Resources& resources() { return resources_; }
     // Post-effect scripts and entities, camera chains and the draw log.
     Renderer& renderer() { return renderer_; }
+    // The host's framebuffers wrapped as camera targets.
+    HostFramebuffers& hostFramebuffers() { return hostFramebuffers_; }
+    // The script runtime's collector and compiler switches.
+    ScriptRuntime& scriptRuntime() { return scriptRuntime_; }
     const std::filesystem::path& folder() const;
 
     Platform platform() const { return platform_; }
@@ -184,6 +190,8 @@ class World {
     FileSystem files_;
     Resources resources_{files_, log_};
     Renderer renderer_{*this};
+    HostFramebuffers hostFramebuffers_{renderer_.targets()};
+    ScriptRuntime scriptRuntime_;
     Platform platform_ = Platform::Android;
     host::GameApp* host_ = nullptr;
     std::unique_ptr<host::MachineLearning> machineLearning_;

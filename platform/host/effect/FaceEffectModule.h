@@ -40,6 +40,7 @@ class FaceEffectModule {
 
     bool loaded() const { return loaded_; }
     size_t treeCount() const { return trees_.size(); }
+    const std::vector<std::unique_ptr<TreeProgram>>& trees() const { return trees_; }
     EffectTarget& target() { return target_; }
     PostureEstimator& postureEstimator() { return estimator_; }
     engine::CameraComponent* camera() const { return camera_; }

@@ -44,6 +44,7 @@ host::LogicApi* AppInvoker::logicHost() {
         case engine::Platform::Android:
             return nativeHost();
         case engine::Platform::Other:
+        case engine::Platform::IOS:
             return nullptr;
     }
     return nullptr;

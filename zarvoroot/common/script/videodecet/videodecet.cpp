@@ -29,6 +29,7 @@ std::unique_ptr<basevideodetect> choose() {
             return std::make_unique<windowsvideodetect_file>();
         }
         case engine::Platform::Android:
+        case engine::Platform::IOS:
             return std::make_unique<androidvideodetect>();
         default:
             return nullptr;
