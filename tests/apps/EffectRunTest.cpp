@@ -38,7 +38,8 @@ SimOptions effectOptions(const std::vector<std::string>& args) {
 }
 
 TEST(EffectRunTest, TheReplayedRecordingDrivesTheTestPackageFrameByFrame) {
-    const SimOptions options = effectOptions({"--frames", "12", "--dt", "0.0333333333333333"});
+    const SimOptions options =
+        effectOptions({"--frames", "12", "--dt", "0.0333333333333333", "--size", "72x128"});
     EXPECT_EQ(options.profile, engine::Platform::Windows);
     std::ostringstream out;
     EffectRunner runner(options, out, false);
@@ -73,7 +74,8 @@ TEST(EffectRunTest, TheReplayedRecordingDrivesTheTestPackageFrameByFrame) {
 }
 
 TEST(EffectRunTest, TheBinaryPrintsDetectionsAndStatusesEveryFrame) {
-    auto [status, text] = runBinary("--entry effect --frames 120");
+    // A small window: the replay and the package are those of the default run.
+    auto [status, text] = runBinary("--entry effect --frames 120 --size 72x128");
     ASSERT_EQ(status, 0);
     const std::vector<Json> lines = jsonLines(text);
     ASSERT_EQ(lines.size(), 121u);
@@ -109,7 +111,8 @@ TEST(EffectRunTest, BadRecordingAndPackageFoldersAreRefused) {
 
 TEST(EffectRunTest, AnAndroidRunHasNoRecordingAndAPackageThatFailsMakesTheRunFail) {
     std::ostringstream out;
-    EffectRunner android(effectOptions({"--profile", "android", "--frames", "2"}), out, false);
+    EffectRunner android(effectOptions({"--profile", "android", "--frames", "2", "--size", "72x128"}), out,
+                         false);
     ASSERT_TRUE(android.run());
     const std::vector<Json> lines = jsonLines(out.str());
     ASSERT_EQ(lines.size(), 3u);

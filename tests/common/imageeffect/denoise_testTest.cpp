@@ -30,11 +30,14 @@ class TimingTree : public host::TreeProgram {
     std::vector<double>& ticks_;
 };
 
-// A world whose "docs:" is the test package's folder and whose "comm:documents/noise/" is the recording
-// the frame replays on Windows; the debug switches are off and the sequences' frame cap is restored.
+// A small window whose "docs:" is the test package's folder and whose "comm:documents/noise/" is the
+// recording the frame replays on Windows; the debug switches are off and the sequences' frame cap is
+// restored.
 class EffectFrameTest : public ::testing::Test {
   protected:
     EffectFrameTest() {
+        // Small, as the queue's targets are drawn every step.
+        world.setWindowSize({72, 128});
         world.files().mount("docs", ZARVORO_TEST_DATA "/effect");
         std::filesystem::create_directories(world.folder() / "comm/documents");
         std::filesystem::create_directory_symlink(ZARVORO_TEST_DATA "/effect/noise",
@@ -185,6 +188,26 @@ TEST_F(EffectFrameTest, OnIosTheCollectorIsTunedAndTheCompilerStaysOn) {
     EXPECT_EQ(AsyncTexture::MAX_FPS, denoise_test::kPhoneSequenceFps);
 }
 
+TEST_F(EffectFrameTest, LoadingTheFrameSwitchesTheCompilerOffOnAndroidOrUnderTheProfiler) {
+    struct Case {
+        engine::Platform platform;
+        bool profiler, jitOn;
+    } cases[] = {
+        {engine::Platform::Android, false, false}, {engine::Platform::Windows, false, true},
+        {engine::Platform::Windows, true, false},  {engine::Platform::IOS, false, true},
+        {engine::Platform::Other, true, false},
+    };
+    for (const Case& c : cases) {
+        engine::World own;
+        own.setPlatform(c.platform);
+        _PROFILER = c.profiler;
+        denoise_test loaded;
+        EXPECT_EQ(own.scriptRuntime().jitOn(), c.jitOn) << static_cast<int>(c.platform) << c.profiler;
+        EXPECT_EQ(own.log().contains("jit off and flushed"), !c.jitOn);
+        EXPECT_EQ(g_callbackhandle.effect(), &loaded);
+    }
+}
+
 TEST_F(EffectFrameTest, TheFrameRateIsLoggedOnlyAfterMoreThanFiveLoadedSeconds) {
     start(engine::Platform::Other);
     recordTicks();
@@ -194,7 +217,7 @@ TEST_F(EffectFrameTest, TheFrameRateIsLoggedOnlyAfterMoreThanFiveLoadedSeconds) 
     EXPECT_EQ(logsStartingWith("logic fps "), 0u);
     world.step(0.5);
     EXPECT_EQ(logCount("logic fps " + numberText(6 / 5.5)), 1u);
-    EXPECT_EQ(frame->cumulatedTime(), 0.0);
+    EXPECT_DOUBLE_EQ(frame->cumulatedTime(), 0.0);
     EXPECT_EQ(frame->framesCounted(), 0);
     EXPECT_EQ(ticks.size(), 12u);  // two trees
 }
@@ -205,7 +228,7 @@ TEST_F(EffectFrameTest, AnIdleStepReadsNoClockAndTheFirstLoadedStepSpansTheIdleT
     world.step(0.25);
     world.step(0.25);
     frame->Ontime();
-    EXPECT_EQ(frame->beginTime(), 0.0);
+    EXPECT_DOUBLE_EQ(frame->beginTime(), 0.0);
     EXPECT_EQ(frame->framesCounted(), 0);
     EXPECT_TRUE(ticks.empty());
 
@@ -214,7 +237,7 @@ TEST_F(EffectFrameTest, AnIdleStepReadsNoClockAndTheFirstLoadedStepSpansTheIdleT
     ASSERT_EQ(ticks.size(), 2u);
     EXPECT_DOUBLE_EQ(ticks[0], 0.75);
     frame->Ontime();  // the same step as Update, at the same clock
-    EXPECT_EQ(ticks.back(), 0.0);
+    EXPECT_DOUBLE_EQ(ticks.back(), 0.0);
 
     // Unloaded, the time until the next load again counts into the first loaded step.
     frame->MorvelUnloadResource();

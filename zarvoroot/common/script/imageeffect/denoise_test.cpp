@@ -42,7 +42,7 @@ denoise_test::~denoise_test() {
     world_.unregisterUpdate(_Agent, "Update");
     world_.unregisterTouch(_Agent, "OnTouch");
     // The detector holds nodes, a sequence player and callbacks into what the frame owns.
-    if (videodetect) videodecet::Release();
+    if (detectorChosen_) videodecet::Release();
     module_.ReleaseResource();
     if (g_detectorlayers == queue_.get()) g_detectorlayers = nullptr;
     if (g_textureloader == textureloader_.get()) g_textureloader = nullptr;
@@ -102,6 +102,7 @@ void denoise_test::stepRenderQueue() {
 
 void denoise_test::stepVideoDetector() {
     videodetect = videodecet::Require("videodecet");
+    detectorChosen_ = true;
     if (videodetect) videodetect->Initialize(kSampleFolder, kSamplePattern, kSamplePointFile);
 }
 

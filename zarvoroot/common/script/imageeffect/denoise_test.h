@@ -125,6 +125,8 @@ class denoise_test {
     host::FaceEffectModule module_;
     std::unique_ptr<denoise> denoise_;
     basevideodetect* videodetect = nullptr;
+    // The detector selection was asked, so that the frame's end lets the next frame choose again.
+    bool detectorChosen_ = false;
     engine::CameraTarget* rendertarget = nullptr;
     engine::Texture* outputtexture = nullptr;
     bool isloaded = false;
