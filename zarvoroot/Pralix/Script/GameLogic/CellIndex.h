@@ -26,6 +26,10 @@ class CellIndex {
     void set(int64_t row, int64_t column, Entry entry) {
         if (covers(row, column)) cells_[slot(row, column)] = std::move(entry);
     }
+    // Takes a covered position's entry out, leaving an empty one; an empty one for other positions.
+    Entry take(int64_t row, int64_t column) {
+        return covers(row, column) ? std::exchange(cells_[slot(row, column)], Entry{}) : Entry{};
+    }
     void clear() { cells_.fill(Entry{}); }
 
   private:

@@ -1,5 +1,7 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicCandy.h"
 
+#include <algorithm>
+
 #include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
 #include "zarvoroot/common/script/base/utils.h"
 
@@ -7,13 +9,10 @@ namespace zarvoroot {
 
 namespace gc = GameConstants;
 
-namespace {
-const CandySlice kEmptySlice;
-}  // namespace
-
 void LogicCandy::init(int64_t rowCount, int64_t columnCount) {
-    maxRow_ = rowCount;
-    maxCol_ = columnCount;
+    // No board is larger, as the board store cuts it too.
+    maxRow_ = std::min(rowCount, kMaxBoardSide);
+    maxCol_ = std::min(columnCount, kMaxBoardSide);
 }
 
 void LogicCandy::setCandyByType(int64_t type, int64_t subtype, int64_t row, int64_t column) {
@@ -22,10 +21,8 @@ void LogicCandy::setCandyByType(int64_t type, int64_t subtype, int64_t row, int6
         candy->setType(type, subtype);
         return;
     }
-    auto& stored = candyList_[row][column];
-    stored = std::make_shared<BeanCandyInfo>(type, subtype, row, column);
-    columnChanged(column);
-    index_.set(row, column, stored);
+    index_.set(row, column, std::make_shared<BeanCandyInfo>(type, subtype, row, column));
+    cellChanged(row, column);
     placed_ = true;
 }
 
@@ -33,9 +30,8 @@ void LogicCandy::setCandy(int64_t row, int64_t column, BeanCandyInfoPtr candy) {
     if (!candy || !onBoard(row, column)) return;
     const BeanCandyInfo* current = storedCandy(row, column);
     if (current && current->bombInfo) candy->bombInfo = current->bombInfo;
-    index_.set(row, column, candy);
-    candyList_[row][column] = std::move(candy);
-    columnChanged(column);
+    index_.set(row, column, std::move(candy));
+    cellChanged(row, column);
     placed_ = true;
 }
 
@@ -47,13 +43,6 @@ BeanCandyInfoPtr LogicCandy::getCandy(int64_t row, int64_t column) const {
     return copy;
 }
 
-BeanCandyInfoPtr LogicCandy::storedOutside(int64_t row, int64_t column) const {
-    auto r = candyList_.find(row);
-    if (r == candyList_.end()) return nullptr;
-    auto c = r->second.find(column);
-    return c == r->second.end() ? nullptr : c->second;
-}
-
 BeanCandyInfoPtr LogicCandy::createCandyObj(int64_t type, int64_t subtype, int64_t row,
                                             int64_t column) const {
     if (!onBoard(row, column)) return nullptr;
@@ -62,21 +51,33 @@ BeanCandyInfoPtr LogicCandy::createCandyObj(int64_t type, int64_t subtype, int64
 
 int64_t LogicCandy::getCount() const {
     int64_t count = 0;
-    for (const auto& [row, slice] : candyList_) count += static_cast<int64_t>(slice.size());
+    for (int64_t r = 0; r < Cells::kSide; ++r)
+        for (int64_t c = 0; c < Cells::kSide; ++c)
+            if (index_.at(r, c)) ++count;
     return count;
 }
 
 BeanGrid<BeanCandyInfo> LogicCandy::getList() const {
     BeanGrid<BeanCandyInfo> grid;
-    for (const auto& [row, slice] : candyList_)
-        if (!slice.empty()) grid[row] = slice;
+    for (int64_t r = 0; r < Cells::kSide; ++r)
+        if (const CandySlice& slice = *rowOf(r); !slice.empty()) grid[r] = slice;
     return grid;
+}
+
+const CandySlice* LogicCandy::rowOf(int64_t row) const {
+    CandySlice& slice = rows_[static_cast<size_t>(row)];
+    if (rowStale_.test(static_cast<size_t>(row))) {
+        slice.clear();
+        for (int64_t c = 0; c < Cells::kSide; ++c)
+            if (const BeanCandyInfoPtr& candy = index_.at(row, c)) slice.emplace_hint(slice.end(), c, candy);
+        rowStale_.reset(static_cast<size_t>(row));
+    }
+    return &slice;
 }
 
 const CandySlice* LogicCandy::getRowList(int64_t row) const {
     if (row < 1 || row > maxRow_ || !placed_) return nullptr;
-    auto r = candyList_.find(row);
-    return r == candyList_.end() ? &kEmptySlice : &r->second;
+    return rowOf(row);
 }
 
 CandySlicePtr LogicCandy::getColList(int64_t column) const {
@@ -85,10 +86,8 @@ CandySlicePtr LogicCandy::getColList(int64_t column) const {
     if (kept && static_cast<size_t>(column) < columns_.size() && columns_[static_cast<size_t>(column)])
         return columns_[static_cast<size_t>(column)];
     auto slice = std::make_shared<CandySlice>();
-    for (const auto& [row, cells] : candyList_) {
-        auto c = cells.find(column);
-        if (c != cells.end()) (*slice)[row] = c->second;
-    }
+    for (int64_t r = 0; r < Cells::kSide; ++r)
+        if (const BeanCandyInfoPtr& candy = index_.at(r, column)) slice->emplace_hint(slice->end(), r, candy);
     if (kept) {
         if (columns_.size() <= static_cast<size_t>(column)) columns_.resize(static_cast<size_t>(column) + 1);
         columns_[static_cast<size_t>(column)] = slice;
@@ -111,8 +110,10 @@ void LogicCandy::clearCandyByJsonList(const std::vector<LevelCandy>& candies) {
 }
 
 bool LogicCandy::hasRowCandy(int64_t row) const {
-    auto r = candyList_.find(row);
-    return r != candyList_.end() && !r->second.empty();
+    if (row < 0 || row >= Cells::kSide) return false;
+    for (int64_t c = 0; c < Cells::kSide; ++c)
+        if (index_.at(row, c)) return true;
+    return false;
 }
 
 void LogicCandy::changeCandyPos(const BoardPosPtr& first, const BoardPosPtr& second) {
@@ -127,9 +128,11 @@ void LogicCandy::changeCandyPos(const BoardPosPtr& first, const BoardPosPtr& sec
 }
 
 bool LogicCandy::hasCollectCandy() const {
-    for (const auto& [row, slice] : candyList_)
-        for (const auto& [column, candy] : slice)
-            if (candy->type >= gc::candytype::CANDY_TYPE_7) return true;
+    for (int64_t r = 0; r < Cells::kSide; ++r)
+        for (int64_t c = 0; c < Cells::kSide; ++c)
+            if (const BeanCandyInfo* candy = index_.at(r, c).get();
+                candy && candy->type >= gc::candytype::CANDY_TYPE_7)
+                return true;
     return false;
 }
 
@@ -138,39 +141,21 @@ void LogicCandy::changeCandyType(int64_t row, int64_t column, int64_t type, int6
 }
 
 void LogicCandy::clearCandy(int64_t row, int64_t column) {
-    auto r = candyList_.find(row);
-    if (r != candyList_.end()) r->second.erase(column);
+    if (!Cells::covers(row, column) || !index_.at(row, column)) return;
     index_.set(row, column, nullptr);
-    columnChanged(column);
+    cellChanged(row, column);
 }
 
 void LogicCandy::moveCandy(int64_t row, int64_t column, int64_t toRow, int64_t toColumn) {
-    auto r = candyList_.find(row);
-    if (r == candyList_.end() || !r->second.count(column) || !onBoard(toRow, toColumn) ||
-        (row == toRow && column == toColumn)) {
-        auto candy = _getCandy(row, column);
-        clearCandy(row, column);
-        setCandy(toRow, toColumn, std::move(candy));
-        return;
-    }
-    auto entry = r->second.extract(column);
-    index_.set(row, column, nullptr);
-    columnChanged(column);
-    if (!entry.mapped()) return;
-    BeanCandyInfoPtr& candy = entry.mapped();
-    const BeanCandyInfo* current = storedCandy(toRow, toColumn);
-    if (current && current->bombInfo) candy->bombInfo = current->bombInfo;
-    index_.set(toRow, toColumn, candy);
-    entry.key() = toColumn;
-    auto placed = candyList_[toRow].insert(std::move(entry));
-    if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
-    columnChanged(toColumn);
-    placed_ = true;
+    BeanCandyInfoPtr candy = _getCandy(row, column);
+    clearCandy(row, column);
+    setCandy(toRow, toColumn, std::move(candy));
 }
 
 void LogicCandy::clearAll() {
-    candyList_.clear();
     index_.clear();
+    for (CandySlice& slice : rows_) slice.clear();
+    rowStale_.reset();
     columns_.clear();
     placed_ = false;
 }
@@ -185,21 +170,22 @@ void LogicCandy::addBomb(const BombListPtr& list) {
 
 BombListPtr LogicCandy::getBombList() const {
     BombListPtr list;
-    for (const auto& [row, slice] : candyList_) {
-        if (row < 1 || row > maxRow_) continue;
-        for (const auto& [column, candy] : slice) {
-            if (column < 1 || column > maxCol_ || !candy->bombInfo) continue;
+    for (int64_t row = 1; row <= maxRow_; ++row)
+        for (int64_t column = 1; column <= maxCol_; ++column) {
+            const BeanCandyInfo* candy = index_.at(row, column).get();
+            if (!candy || !candy->bombInfo) continue;
             if (!list) list = std::make_shared<BombList>();
             (*list)[cellKey(row, column)] = candy->bombInfo;
         }
-    }
     return list;
 }
 
 void LogicCandy::clearBomb() {
-    for (auto& [row, slice] : candyList_)
-        for (auto& [column, candy] : slice) {
-            if (!candy->bombInfo || candy->bombInfo->bombEndType != gc::BombEndType::CLEAR) continue;
+    for (int64_t row = 0; row < Cells::kSide; ++row)
+        for (int64_t column = 0; column < Cells::kSide; ++column) {
+            BeanCandyInfo* candy = index_.at(row, column).get();
+            if (!candy || !candy->bombInfo || candy->bombInfo->bombEndType != gc::BombEndType::CLEAR)
+                continue;
             candy->bombInfo = nullptr;
             debug_log("clearBomb row = %d; column = %d", row, column);
         }

@@ -1,7 +1,11 @@
 #pragma once
 // The candy store: the candy standing on every cell of the board during a match, with the bomb
 // pending on it. The store owns its candy records and hands out copies; pending bomb records are
-// shared with every copy, bomb list and view operation that holds them.
+// shared with every copy, bomb list and view operation that holds them. The records sit in a flat
+// table by cell; the row and column maps that readers ask for are built from it when asked for after a
+// change of their row or column.
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,7 +27,7 @@ using CandySlicePtr = std::shared_ptr<const CandySlice>;
 
 class LogicCandy : public LogicComboCandies {
   public:
-    // Sets the board size; candies already stored stay.
+    // Sets the board size, at most kMaxBoardSide by kMaxBoardSide; candies already stored stay.
     void init(int64_t rowCount, int64_t columnCount);
 
     // Changes the type and kind of the candy at the cell in place (its pending bomb stays), or stores
@@ -35,13 +39,12 @@ class LogicCandy : public LogicComboCandies {
     BeanCandyInfoPtr getCandy(int64_t row, int64_t column) const override;
     // The stored record itself, for the rules' own reading.
     BeanCandyInfoPtr _getCandy(int64_t row, int64_t column) const {
-        if (!onBoard(row, column)) return nullptr;
-        return index_.covers(row, column) ? index_.at(row, column) : storedOutside(row, column);
+        return onBoard(row, column) ? index_.at(row, column) : nullptr;
     }
     // The stored record in place, wherever it was placed (a board made smaller keeps it); valid until
     // the cell's record is replaced or removed.
     const BeanCandyInfo* storedCandy(int64_t row, int64_t column) const {
-        return index_.covers(row, column) ? index_.at(row, column).get() : storedOutside(row, column).get();
+        return Cells::covers(row, column) ? index_.at(row, column).get() : nullptr;
     }
     // The stored record in place, on the board only; valid as storedCandy's.
     const BeanCandyInfo* boardCandy(int64_t row, int64_t column) const {
@@ -74,8 +77,7 @@ class LogicCandy : public LogicComboCandies {
     bool hasCollectCandy() const;
     void changeCandyType(int64_t row, int64_t column, int64_t type, int64_t subtype);
     void clearCandy(int64_t row, int64_t column);
-    // clearCandy of the cell and setCandy of its record at the other cell, with the record's map entry
-    // carried over rather than freed and made again.
+    // clearCandy of the cell and setCandy of its record at the other cell.
     void moveCandy(int64_t row, int64_t column, int64_t toRow, int64_t toColumn);
     void clearAll();
 
@@ -90,22 +92,28 @@ class LogicCandy : public LogicComboCandies {
     int64_t maxCol() const { return maxCol_; }
 
   private:
+    using Cells = CellIndex<BeanCandyInfoPtr>;
     bool onBoard(int64_t row, int64_t column) const {
         return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
     }
-    // The map's record at a position the flat table does not cover.
-    BeanCandyInfoPtr storedOutside(int64_t row, int64_t column) const;
-    // The column's kept map is built again when next asked for.
-    void columnChanged(int64_t column) {
+    // The cell's record changed: the maps of its row and its column are built again when next asked for.
+    void cellChanged(int64_t row, int64_t column) {
+        if (row >= 0 && row < Cells::kSide) rowStale_.set(static_cast<size_t>(row));
         if (column >= 0 && static_cast<size_t>(column) < columns_.size())
             columns_[static_cast<size_t>(column)].reset();
     }
 
+    // The row's map, built again first when it is stale.
+    const CandySlice* rowOf(int64_t row) const;
+
     int64_t maxRow_ = 0;
     int64_t maxCol_ = 0;
-    std::map<int64_t, CandySlice> candyList_;
-    CellIndex<BeanCandyInfoPtr> index_;
-    // getColList's maps by column, for the columns of the flat table.
+    // Every stored record; onBoard cells always lie in the table.
+    Cells index_;
+    // getRowList's maps by row, and which of them must be built again.
+    mutable std::array<CandySlice, static_cast<size_t>(Cells::kSide)> rows_;
+    mutable std::bitset<static_cast<size_t>(Cells::kSide)> rowStale_;
+    // getColList's maps by column.
     mutable std::vector<CandySlicePtr> columns_;
     // Whether a candy was placed since the store was last emptied.
     bool placed_ = false;

@@ -23,27 +23,16 @@ constexpr int kMaxDropIterations = 10000;
 
 }  // namespace
 
-const BeanCandyMoveInfo* LogicGravity::recordIn(const CandyMoveMap* moves, int64_t row, int64_t column) {
-    if (!moves) return nullptr;
-    auto r = moves->find(row);
-    if (r == moves->end()) return nullptr;
-    auto c = r->second.find(column);
-    return c == r->second.end() ? nullptr : c->second.get();
-}
-
 BoardPosPtr LogicGravity::cellPos(int64_t row, int64_t column) {
     if (!indexing_ || !CellIndex<BoardPosPtr>::covers(row, column)) return makePos(row, column);
     if (const BoardPosPtr& kept = positions_.at(row, column)) return kept;
-    auto pos = makePos(row, column);
+    if (!positionBlock_) positionBlock_ = std::make_shared<PositionBlock>();
+    BoardPos& slot = (*positionBlock_)[static_cast<size_t>(row * CellIndex<BoardPosPtr>::kSide + column)];
+    slot = BoardPos(row, column);
+    // The position shares the block's ownership: it lives as long as any holder of a cell of the block.
+    BoardPosPtr pos(positionBlock_, &slot);
     positions_.set(row, column, pos);
     return pos;
-}
-
-void LogicGravity::indexRecords(const CandyMoveMap& moves) {
-    records_.clear();
-    for (const auto& [row, columns] : moves)
-        for (const auto& [column, record] : columns) records_.set(row, column, record.get());
-    indexed_ = &moves;
 }
 
 bool LogicGravity::storedStoneOrRope(int64_t row, int64_t column) const {
@@ -118,13 +107,14 @@ void LogicGravity::startCandyDrop() {
     kindsTaken_ = false;
     indexing_ = false;
     positions_.clear();
-    indexed_ = nullptr;
+    positionBlock_.reset();
 
     if (moves) {
         c_.candyMoveInfoList = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>();
-        for (const auto& [row, columns] : *moves)
-            for (const auto& [column, record] : columns)
-                if (record) c_.candyMoveInfoList->push_back(record);
+        for (int64_t r = 0; r < CandyMoveMap::kSide; ++r)
+            for (int64_t c = 0; c < CandyMoveMap::kSide; ++c)
+                if (const BeanCandyMoveInfoPtr& record = moves->at(r, c))
+                    c_.candyMoveInfoList->push_back(record);
         startDropAnimation();
     }
     if (!c_.logicOp.isOpListEmpty(gc::LogicOpType::DROP)) return;
@@ -183,7 +173,7 @@ DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double to
             double stop = getStopStepByPos(r, c, moves);
             if (!(stop > 0)) continue;
             goesOn = true;
-            const BeanCandyMoveInfo* record = plannedRecord(moves, r, c);
+            const BeanCandyMoveInfo* record = recordIn(moves, r, c);
             double at = stop + (record ? record->step : 0);
             if (next == totalStep || at < next) next = at;
         }
@@ -239,7 +229,7 @@ double LogicGravity::getStopStepByPos(int64_t row, int64_t column, const CandyMo
 }
 
 bool LogicGravity::isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* moves) const {
-    const BeanCandyMoveInfo* record = plannedRecord(moves, row, column);
+    const BeanCandyMoveInfo* record = recordIn(moves, row, column);
     for (int64_t side : {column - 1, column + 1}) {
         if (side < 1 || side > c_.column) continue;
         if (isPlayable(row, side)) {
@@ -253,17 +243,8 @@ bool LogicGravity::isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* 
 }
 
 CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional<double> step) {
-    if (!step || !(*step > 0)) {
-        // The caller's map goes; a later map may take its address.
-        indexed_ = nullptr;
-        return nullptr;
-    }
-    if (!moves) {
-        moves = std::make_shared<CandyMoveMap>();
-        if (indexing_) indexRecords(*moves);
-    } else if (indexing_ && moves.get() != indexed_) {
-        indexRecords(*moves);
-    }
+    if (!step || !(*step > 0)) return nullptr;
+    if (!moves) moves = std::make_shared<CandyMoveMap>();
     CandyMoveMap* const map = moves.get();
 
     for (int64_t c = 1; c <= c_.column; ++c) {
@@ -271,7 +252,7 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
             // dropTarget moves no cell without a real candy: the cheapest test goes first.
             const BeanCandyInfo* standing = c_.logicCandy.boardCandy(r, c);
             if (!standing || !standing->isValid() || isRope(r, c)) continue;
-            const BeanCandyMoveInfo* planned = plannedRecord(map, r, c);
+            const BeanCandyMoveInfo* planned = recordIn(map, r, c);
             double budget = *step - (planned ? planned->step : 0);
             if (!(budget > 0)) continue;
             const Cell reached = dropTarget(r, c, budget, map);
@@ -280,20 +261,14 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
             if (!candy) continue;
             auto target = cellPos(reached.row, reached.column);
             if (planned) {
-                // The record's entry moves to the target cell.
-                auto entry = (*map)[r].extract(c);
-                BeanCandyMoveInfo* record = entry.mapped().get();
+                // The record moves to the target cell.
+                BeanCandyMoveInfoPtr record = map->take(r, c);
                 record->addTraceList(cellPos(r, c), target);
-                entry.key() = target->column;
-                auto placed = (*map)[target->row].insert(std::move(entry));
-                if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
-                indexRecord(map, r, c, nullptr);
-                indexRecord(map, target->row, target->column, record);
+                map->set(target->row, target->column, std::move(record));
             } else {
-                auto record =
-                    std::make_shared<BeanCandyMoveInfo>(cellPos(r, c), target, candy->type, candy->subtype);
-                indexRecord(map, target->row, target->column, record.get());
-                (*map)[target->row][target->column] = std::move(record);
+                map->set(
+                    target->row, target->column,
+                    std::make_shared<BeanCandyMoveInfo>(cellPos(r, c), target, candy->type, candy->subtype));
             }
             candy->setPos(target->row, target->column);
             c_.logicCandy.moveCandy(r, c, target->row, target->column);
@@ -319,10 +294,9 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
             auto candy = createNewCandy(r, c);
             if (!candy) continue;
             auto target = cellPos(r, c);
-            auto record = std::make_shared<BeanCandyMoveInfo>(cellPos(-created, c), target, candy->type,
-                                                              candy->subtype);
-            indexRecord(map, r, c, record.get());
-            (*map)[r][c] = std::move(record);
+            map->set(r, c,
+                     std::make_shared<BeanCandyMoveInfo>(cellPos(-created, c), target, candy->type,
+                                                         candy->subtype));
             c_.logicCandy.setCandy(r, c, candy);
             ++created;
         }
@@ -364,7 +338,7 @@ LogicGravity::Cell LogicGravity::dropTarget(int64_t row, int64_t column, double 
     // The same tests in their cheapest order: most budgets are whole rows.
     if (sameNumberText(budget - std::floor(budget), kSideStep) && !sameNumberText(reachedAt, end) &&
         !sameNumberText(reachedAt, end - kSideStep)) {
-        const BeanCandyMoveInfo* record = plannedRecord(moves, row, column);
+        const BeanCandyMoveInfo* record = recordIn(moves, row, column);
         bool slid = record && record->isHadSlant();
         for (int64_t side : {column - 1, column + 1}) {
             bool offBoard = side < 1 || side > c_.column;

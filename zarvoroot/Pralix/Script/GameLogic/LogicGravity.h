@@ -4,6 +4,7 @@
 // candies slide diagonally around cells that pass nothing downward, and new candies stream in from
 // spawn rows above the board. The whole fall is simulated at once on the stores; then one traced drop
 // is queued per candy that moved or appeared, and each landing cell waits in the DROP set of the ledger.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,8 +20,9 @@ namespace zarvoroot {
 
 class LogicController;
 
-// During one drop: row to column to the fall record of the candy that stands in that cell now.
-using CandyMoveMap = std::map<int64_t, std::map<int64_t, BeanCandyMoveInfoPtr>>;
+// During one drop: the fall record of the candy that stands in each cell now, by cell. Records stand
+// only on board cells, which the table always covers; it is walked rows first, then columns.
+using CandyMoveMap = CellIndex<BeanCandyMoveInfoPtr>;
 using CandyMoveMapPtr = std::shared_ptr<CandyMoveMap>;
 // Column to an ascending list of rows.
 using ColumnRows = std::map<int64_t, std::vector<int64_t>>;
@@ -77,18 +79,8 @@ class LogicGravity {
         int64_t column;
     };
     // The record standing in the cell, for reading; nothing without one.
-    static const BeanCandyMoveInfo* recordIn(const CandyMoveMap* moves, int64_t row, int64_t column);
-    // recordIn's record, from the index while the map is the indexed one.
-    const BeanCandyMoveInfo* plannedRecord(const CandyMoveMap* moves, int64_t row, int64_t column) const {
-        if (moves && moves == indexed_ && CellIndex<BeanCandyMoveInfo*>::covers(row, column))
-            return records_.at(row, column);
-        return recordIn(moves, row, column);
-    }
-    // Starts the index from the map's records.
-    void indexRecords(const CandyMoveMap& moves);
-    // Keeps the index in step with a change of the map's record at the cell.
-    void indexRecord(const CandyMoveMap* moves, int64_t row, int64_t column, BeanCandyMoveInfo* record) {
-        if (moves == indexed_) records_.set(row, column, record);
+    static const BeanCandyMoveInfo* recordIn(const CandyMoveMap* moves, int64_t row, int64_t column) {
+        return moves && CandyMoveMap::covers(row, column) ? moves->at(row, column).get() : nullptr;
     }
     // signalCandyDropStep's cell.
     Cell dropTarget(int64_t row, int64_t column, double budget, const CandyMoveMap* moves) const;
@@ -134,15 +126,15 @@ class LogicGravity {
     CellIndex<CellKind> kinds_;
     bool kindsTaken_ = false;
 
-    // The records of the drop that startCandyDrop plans, by the cell they stand in, kept in step with
-    // that drop's map by dropCandyStep so that planning reads them without map look-ups.
-    CellIndex<BeanCandyMoveInfo*> records_;
-    const CandyMoveMap* indexed_ = nullptr;
     bool indexing_ = false;
     // The position of a cell: during the drop that startCandyDrop plans, one per cell for all its
-    // records; a new one elsewhere.
+    // records, all of them in one block; a new one elsewhere.
     BoardPosPtr cellPos(int64_t row, int64_t column);
     CellIndex<BoardPosPtr> positions_;
+    using PositionBlock =
+        std::array<BoardPos,
+                   static_cast<size_t>(CellIndex<BoardPosPtr>::kSide* CellIndex<BoardPosPtr>::kSide)>;
+    std::shared_ptr<PositionBlock> positionBlock_;
 
     // Scratch of startCandyDrop and dropCandyStep, kept for its room.
     DropSurvey survey_;
