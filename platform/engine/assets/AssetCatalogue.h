@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,8 @@ namespace engine {
 class Log;
 
 struct SkeletonAsset {
-    std::map<std::string, double> animations;  // name -> length in seconds
+    // Name -> length in seconds; looked up by name at every push and step of an animation.
+    std::unordered_map<std::string, double> animations;
     std::vector<std::string> skins;
     std::vector<std::string> bones;
     Vec2 size{1.0f, 1.0f};  // the skeleton's extent at scale 1

@@ -174,9 +174,14 @@ void CommandController::handleOpeartionSigleCandyBomb(const GameViewOp& op) {
 
 void CommandController::handleOpeartionCandyDrop(const GameViewOp& op) {
     // The plain drop shares the code and is read as a traced drop without legs.
-    using R = GameViewCandyDropOp;
-    drawer_.candyDropTrace(field(op, &GameViewCandyDropTraceOp::traceList), field(op, &R::startPos),
-                           field(op, &R::endPos), field(op, &R::type), field(op, &R::subtype));
+    const auto* trace = op.as<GameViewCandyDropTraceOp>();
+    const auto* drop = trace ? trace : op.as<GameViewCandyDropOp>();
+    if (!drop) {
+        drawer_.candyDropTrace(nullptr, nullptr, nullptr, std::nullopt, std::nullopt);
+        return;
+    }
+    drawer_.candyDropTrace(trace ? trace->traceList : nullptr, drop->startPos, drop->endPos, drop->type,
+                           drop->subtype);
 }
 
 void CommandController::handleOpeartionShowSpecialCandy(const GameViewOp& op) {
