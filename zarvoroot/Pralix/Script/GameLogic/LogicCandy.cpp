@@ -66,12 +66,23 @@ BeanGrid<BeanCandyInfo> LogicCandy::getList() const {
 
 const CandySlice* LogicCandy::rowOf(int64_t row) const {
     CandySlice& slice = rows_[static_cast<size_t>(row)];
-    if (rowStale_.test(static_cast<size_t>(row))) {
-        slice.clear();
-        for (int64_t c = 0; c < Cells::kSide; ++c)
-            if (const BeanCandyInfoPtr& candy = index_.at(row, c)) slice.emplace_hint(slice.end(), c, candy);
-        rowStale_.reset(static_cast<size_t>(row));
+    if (!rowStale_.test(static_cast<size_t>(row))) return &slice;
+    // The map and the table's row are both in column order: walked side by side, a cell that keeps a
+    // candy only takes the new record, so the usual changes (falls, swaps) allocate nothing.
+    auto it = slice.begin();
+    for (int64_t c = 0; c < Cells::kSide; ++c) {
+        const BeanCandyInfoPtr& candy = index_.at(row, c);
+        const bool listed = it != slice.end() && it->first == c;
+        if (candy && listed) {
+            if (it->second != candy) it->second = candy;
+            ++it;
+        } else if (candy) {
+            slice.emplace_hint(it, c, candy);
+        } else if (listed) {
+            it = slice.erase(it);
+        }
     }
+    rowStale_.reset(static_cast<size_t>(row));
     return &slice;
 }
 
