@@ -36,6 +36,7 @@ void Board::setBoard(double wid, double hei, GridList list, std::optional<engine
         p.z = 0.0f;
         grid->setNodePosition(p);
     }
+    indexGrids();
 }
 
 engine::Vec3 Board::getPositionByRowAndColumn(int64_t row, int64_t column) const {
@@ -79,10 +80,26 @@ Board::GridList Board::takeGrids() {
     for (auto& [key, grid] : gridList) rootNode.DetachNode(grid->getRootNode());
     GridList out = std::move(gridList);
     gridList.clear();
+    index_.fill(nullptr);
     return out;
 }
 
+void Board::indexGrids() {
+    index_.fill(nullptr);
+    for (int64_t r = 1; r < kIndexSide; ++r)
+        for (int64_t c = 1; c < kIndexSide; ++c)
+            index_[static_cast<size_t>(r * kIndexSide + c)] = searchGrid(r, c);
+}
+
 const Grid* Board::gridAt(int64_t row, int64_t column) const {
+    if (row >= 1 && row < kIndexSide && column >= 1 && column < kIndexSide) {
+        const Grid* grid = index_[static_cast<size_t>(row * kIndexSide + column)];
+        if (grid && grid->boardPos().row == row && grid->boardPos().column == column) return grid;
+    }
+    return searchGrid(row, column);
+}
+
+const Grid* Board::searchGrid(int64_t row, int64_t column) const {
     auto it = gridList.find(row * maxColumn + column);
     if (it != gridList.end() && it->second->boardPos().row == row && it->second->boardPos().column == column)
         return it->second.get();

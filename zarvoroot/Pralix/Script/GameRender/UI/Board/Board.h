@@ -1,6 +1,7 @@
 #pragma once
 // The board on the screen: the cell objects of the current layout under one node at the board centre,
 // the cell size, and the mappings between cells and screen points (pixels from the screen centre, y up).
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -51,8 +52,16 @@ class Board {
     double cellHeight() const { return gridHei; }
 
   private:
+    // gridAt's answers for the cells of the largest board, taken when the cells are set; an answer whose
+    // cell has since moved is searched again.
+    static constexpr int64_t kIndexSide = kMaxBoardSide + 1;
+    void indexGrids();
+    // The cell whose key is the row and column's, else the first cell at that row and column.
+    const Grid* searchGrid(int64_t row, int64_t column) const;
+
     TransNode rootNode;
     GridList gridList;
+    std::array<const Grid*, static_cast<size_t>(kIndexSide* kIndexSide)> index_{};
     double gridWid = 0;
     double gridHei = 0;
     engine::Vec3 centerPos{0.0f};
