@@ -6,8 +6,9 @@ namespace zarvoroot {
 
 namespace {
 constexpr double kSideStep = 0.414;
-// Most falls take a few legs: room for them at once rather than one growth per leg.
-constexpr size_t kLegsAtOnce = 4;
+// A fall takes a leg for each step of the fall plan that moves it, at most about one per row when the
+// whole board refills: room for that many at once rather than growing on the way.
+constexpr size_t kLegsAtOnce = static_cast<size_t>(kMaxBoardSide) + 1;
 }  // namespace
 
 BeanCandyMoveInfo::BeanCandyMoveInfo(BoardPosPtr start, BoardPosPtr target, int64_t type, int64_t subtype)

@@ -65,7 +65,7 @@ HeadlessScreen::AnimationPtr HeadlessScreen::animate(std::vector<std::function<v
                                                      CandyWidgetPtr widget) {
     auto a = std::make_shared<Animation>();
     a->widget = std::move(widget);
-    a->stages.assign(stages.begin(), stages.end());
+    a->stages = std::move(stages);
     a->due = frame_ + 1;
     animations_.push_back(a);
     return a;
@@ -78,8 +78,10 @@ void HeadlessScreen::finishEarly(const CandyWidgetPtr& widget, bool birth) {
         if (a->widget == widget && (birth ? a->birth : a->bomb)) matching.push_back(a);
     for (const auto& a : matching) {
         auto stages = std::move(a->stages);
+        const size_t from = a->next;
         a->stages.clear();
-        for (auto& stage : stages) stage();
+        a->next = 0;
+        for (size_t i = from; i < stages.size(); ++i) stages[i]();
     }
 }
 
@@ -124,13 +126,12 @@ void HeadlessScreen::OnUpdate(double) {
     // Animations started by this frame's callbacks wait for the next frame.
     std::vector<AnimationPtr> current = animations_;
     for (const auto& a : current) {
-        if (a->stages.empty() || a->due > frame_) continue;
-        auto stage = std::move(a->stages.front());
-        a->stages.pop_front();
+        if (a->done() || a->due > frame_) continue;
+        auto stage = std::move(a->stages[a->next++]);
         a->due = frame_ + 1;
         stage();
     }
-    std::erase_if(animations_, [](const AnimationPtr& a) { return a->stages.empty(); });
+    std::erase_if(animations_, [](const AnimationPtr& a) { return a->done(); });
 }
 
 void HeadlessScreen::OnTouch(const engine::TouchInfo& touchinfo) {

@@ -9,7 +9,6 @@
 // arguments are not even written out.
 // It publishes itself as g_game_interface and as the board facade while it lives.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -147,13 +146,16 @@ class HeadlessScreen : public GameRenderInterface,
     std::string boardText() const;
 
   private:
-    // A widget's running effect: stages run one per frame; the last one raises the callback.
+    // A widget's running effect: stages run one per frame, from `next` on; the last one raises the
+    // callback.
     struct Animation {
         CandyWidgetPtr widget;
-        std::deque<std::function<void()>> stages;
+        std::vector<std::function<void()>> stages;
+        size_t next = 0;
         int64_t due = 0;
         bool birth = false;  // a special candy's birth, reported early by a bomb on the same widget
         bool bomb = false;   // an explosion, reported early by a birth on the same widget
+        bool done() const { return next >= stages.size(); }
     };
     using AnimationPtr = std::shared_ptr<Animation>;
 
