@@ -57,7 +57,11 @@ TEST(EffectRunTest, TheReplayedRecordingDrivesTheTestPackageFrameByFrame) {
         EXPECT_TRUE(l["loaded"].get<bool>());
         EXPECT_EQ(l["trees"].size(), 2u);
         for (const Json& status : l["trees"]) EXPECT_TRUE(status.is_string());
-        EXPECT_TRUE(l["posteffects"].is_array());
+        // The package's two post effects run every frame, the lower order number first.
+        EXPECT_EQ(l["posteffects"], Json::parse(R"([
+            {"script": "comm:script/quorinutility/posteffect/invert", "order": 100},
+            {"script": "comm:script/quorinutility/posteffect/facelift/pfacelifting", "order": 200}])"))
+            << i;
         faceCounts.insert(l["faces"].size());
         if (l["actions"] == Json::parse("[[4]]")) mouthOpen = &l;
     }

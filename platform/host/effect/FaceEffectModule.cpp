@@ -55,8 +55,26 @@ bool FaceEffectModule::LoadConfig(const std::string& path) {
         if (!tree) return fail("tree not loaded: " + treePath);
         trees_.push_back(std::move(tree));
     }
+    if (!attachPostEffects(path, package)) return false;
     for (auto& t : trees_) t->init();
     loaded_ = true;
+    return true;
+}
+
+bool FaceEffectModule::attachPostEffects(const std::string& path, const nlohmann::json& package) {
+    const auto effects = package.find("posteffects");
+    if (effects == package.end()) return true;
+    if (!effects->is_array()) return fail("post effects are not a list in " + path);
+    if (!camera_ && !effects->empty()) return fail("no camera for the post effects of " + path);
+    auto& renderer = engine::World::current().renderer();
+    for (const auto& entry : *effects) {
+        if (!entry.is_string()) return fail("post effect path is not a text in " + path);
+        engine::PostEffectEntity* effect = renderer.createPostEffect();
+        effect->setScriptPath(entry.get<std::string>());
+        if (!effect->createResource()) return fail("post effect not loaded: " + effect->scriptPath());
+        camera_->attachPostEffect(effect);
+        postEffects_.push_back(effect);
+    }
     return true;
 }
 
@@ -71,6 +89,12 @@ void FaceEffectModule::ResetTrees() {
 
 void FaceEffectModule::ReleaseResource() {
     trees_.clear();
+    // The renderer keeps its entities; a released one is off the camera and stays disabled.
+    for (engine::PostEffectEntity* effect : postEffects_) {
+        if (camera_) camera_->detachPostEffect(effect);
+        effect->disable();
+    }
+    postEffects_.clear();
     target_.clear();
     loaded_ = false;
 }

@@ -2,11 +2,14 @@
 // The face-effect module: loads an effect package (a JSON description naming its behaviour-tree
 // files), drives its trees every frame and gives every detected person a target object.
 //
-// Package description: {"trees": ["docs:effect/tree.json", ...]}; a path without a scheme is taken
-// beside the description.
+// Package description: {"trees": ["docs:effect/tree.json", ...], "posteffects": ["comm:script/...", ...]};
+// a tree path without a scheme is taken beside the description. The optional post effects are script
+// paths the renderer knows; they go on the module's camera while the package is loaded.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/host/effect/EffectFactories.h"
 #include "platform/host/effect/EffectTarget.h"
@@ -15,7 +18,8 @@
 
 namespace engine {
 class CameraComponent;
-}
+class PostEffectEntity;
+}  // namespace engine
 
 namespace host {
 
@@ -31,7 +35,7 @@ class FaceEffectModule {
     void Update(double timespan, engine::CameraComponent* camera);
     // The reset pass of every tree, for the memory composites to start again.
     void ResetTrees();
-    // Drops the package's trees and the person targets with everything they loaded.
+    // Drops the package's trees, its post effects and the person targets with everything they loaded.
     void ReleaseResource();
 
     // Before LoadConfig: how trees and loaded objects are made.
@@ -44,18 +48,22 @@ class FaceEffectModule {
     EffectTarget& target() { return target_; }
     PostureEstimator& postureEstimator() { return estimator_; }
     engine::CameraComponent* camera() const { return camera_; }
+    // The loaded package's post effects, as it lists them.
+    const std::vector<engine::PostEffectEntity*>& postEffects() const { return postEffects_; }
     int viewWidth() const { return width_; }
     int viewHeight() const { return height_; }
     int maxPersons() const { return EffectTarget::kMaxPersons; }
 
   private:
     bool fail(const std::string& why);
+    bool attachPostEffects(const std::string& path, const nlohmann::json& package);
 
     EffectFactories factories_;
     PostureEstimator estimator_;
     EffectTarget target_;
     TreeLoader loader_;
     std::vector<std::unique_ptr<TreeProgram>> trees_;
+    std::vector<engine::PostEffectEntity*> postEffects_;
     engine::CameraComponent* camera_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -21,6 +21,19 @@ class CountingTree : public host::TreeProgram {
     std::vector<std::string>& calls_;
 };
 
+// A post-effect script that does nothing but give its order number.
+class Ordered : public engine::PostEffectScript {
+  public:
+    explicit Ordered(int order) : order_(order) {}
+    int Initialize(engine::RenderHost&, engine::Vec2) override { return order_; }
+    void Resizeview(engine::Vec2) override {}
+    void Process(engine::Pipeline&, engine::FrameTarget&, engine::FrameTarget&,
+                 engine::FrameTarget&) override {}
+
+  private:
+    int order_;
+};
+
 TEST(PersonTarget, FilesWhatItLoadsUnderTheNodeId) {
     host::EffectFactories factories;
     host::PersonTarget person(factories);
@@ -116,6 +129,50 @@ TEST(FaceEffectModule, RefusesPackagesItCannotRead) {
         EXPECT_FALSE(module.LoadConfig(path)) << path;
     }
     EXPECT_TRUE(world.log().contains("face effect: tree not loaded: root:p1.json", engine::LogLevel::Error));
+}
+
+TEST(FaceEffectModule, PutsThePackagesPostEffectsOnItsCameraWhileLoaded) {
+    engine::World world;
+    world.renderer().registerScript("comm:script/test/late", [] { return std::make_unique<Ordered>(300); });
+    world.renderer().registerScript("comm:script/test/early", [] { return std::make_unique<Ordered>(100); });
+    world.files().write("root:p.json", R"({"trees": [], "posteffects": ["comm:script/test/late",
+                                                                      "comm:script/test/early"]})");
+    host::FaceEffectModule module;
+    module.setTreeLoader([](std::string_view, host::EffectTarget&) { return nullptr; });
+    engine::CameraComponent camera;
+    module.Initialize(&camera);
+    ASSERT_TRUE(module.LoadConfig("root:p.json"));
+    ASSERT_EQ(module.postEffects().size(), 2u);
+    EXPECT_EQ(camera.postEffects(), module.postEffects());
+    EXPECT_EQ(module.postEffects()[0]->scriptPath(), "comm:script/test/late");
+    EXPECT_EQ(module.postEffects()[0]->order(), 300);
+    EXPECT_EQ(module.postEffects()[1]->order(), 100);
+    const std::vector<engine::PostEffectEntity*> attached = module.postEffects();
+
+    // A second load replaces them; a release takes them off.
+    ASSERT_TRUE(module.LoadConfig("root:p.json"));
+    EXPECT_EQ(camera.postEffects(), module.postEffects());
+    for (engine::PostEffectEntity* old : attached) EXPECT_FALSE(old->enabled());
+    module.ReleaseResource();
+    EXPECT_TRUE(camera.postEffects().empty());
+    EXPECT_TRUE(module.postEffects().empty());
+
+    // A list that cannot be had leaves nothing on the camera.
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {R"({"trees": [], "posteffects": "comm:script/test/late"})", "post effects are not a list"},
+        {R"({"trees": [], "posteffects": ["comm:script/test/late", 7]})", "post effect path is not a text"},
+        {R"({"trees": [], "posteffects": ["comm:script/test/late", "comm:script/none"]})",
+         "post effect not loaded: comm:script/none"},
+    };
+    for (const auto& [text, error] : bad) {
+        world.files().write("root:bad.json", text);
+        EXPECT_FALSE(module.LoadConfig("root:bad.json")) << text;
+        EXPECT_TRUE(world.log().contains("face effect: " + error, engine::LogLevel::Error)) << text;
+        EXPECT_TRUE(camera.postEffects().empty()) << text;
+    }
+    host::FaceEffectModule cameraless;
+    cameraless.setTreeLoader([](std::string_view, host::EffectTarget&) { return nullptr; });
+    EXPECT_FALSE(cameraless.LoadConfig("root:p.json"));
 }
 
 TEST(RecordedObjects, KeepTheStateTheirCallsLeave) {

@@ -6,6 +6,7 @@
 
 #include "EffectFixture.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectTreeProgram.h"
+#include "zarvoroot/common/script/quorinutility/posteffect/posteffects.h"
 
 using namespace zarvoroot;
 using namespace trevik_test;
@@ -17,6 +18,7 @@ class EffectPackage : public EffectTest {
     EffectPackage() {
         world.files().mount("docs", ZARVORO_TEST_DATA "/effect");
         behavior::installEffectTrees(module);
+        posteffects::RegisterAll(world.renderer());
         module.Initialize(&camera);
         module.OnResizeView(720, 1280);
         std::ifstream in(ZARVORO_TEST_DATA "/effect/faces.json");
@@ -51,6 +53,9 @@ class EffectPackage : public EffectTest {
 TEST_F(EffectPackage, LoadsItsTreesAndFollowsTheRecordedFaces) {
     ASSERT_TRUE(module.LoadConfig("docs:package.json"));
     EXPECT_EQ(module.treeCount(), 2u);
+    EXPECT_EQ(camera.postEffects(), module.postEffects());
+    ASSERT_EQ(module.postEffects().size(), 2u);
+    EXPECT_EQ(module.postEffects()[1]->scriptPath(), "comm:script/quorinutility/posteffect/invert");
     EXPECT_EQ(detector.active, (std::vector<std::vector<uint32_t>>{{4}}));
     EXPECT_EQ(person(1).loads(),
               (std::vector<std::string>{"docs:models/ears.model", "docs:particles/flames.pt",

@@ -3,6 +3,7 @@
 #include "zarvoroot/common/script/base/FrameGlobals.h"
 #include "zarvoroot/common/script/quorinutility/asynctexture/AsyncTexture.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectTreeProgram.h"
+#include "zarvoroot/common/script/quorinutility/posteffect/posteffects.h"
 #include "zarvoroot/common/script/utility.h"
 #include "zarvoroot/common/script/videodecet/DetectGlobals.h"
 #include "zarvoroot/common/script/videodecet/videodecet.h"
@@ -34,6 +35,8 @@ denoise_test::denoise_test() : world_(engine::World::current()), _Agent(world_.n
     faceseg_.RegisterAllSeg();
     g_faceseg = &faceseg_;
     behavior::installEffectTrees(module_);
+    // The post-effect scripts a package may list.
+    posteffects::RegisterAll(world_.renderer());
     g_callbackhandle = this;
 }
 
