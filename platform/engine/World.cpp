@@ -70,12 +70,35 @@ int64_t World::wallClockSeconds() const {
 }
 
 Entity* World::createEntity(const std::string& name) {
-    entities_.push_back(std::make_unique<Entity>(static_cast<EntityId>(entities_.size() + 1), name));
+    // Empty slots are dropped once they are the most: a game that makes and frees widgets all along
+    // keeps its table at the size of what lives.
+    if (destroyed_ >= 64 && destroyed_ * 2 >= entities_.size()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < entities_.size(); ++i) {
+            if (!entities_[i]) continue;
+            entities_[kept] = std::move(entities_[i]);
+            entityIds_[kept] = entityIds_[i];
+            ++kept;
+        }
+        entities_.resize(kept);
+        entityIds_.resize(kept);
+        destroyed_ = 0;
+    }
+    const EntityId id = nextEntityId_++;
+    entities_.push_back(std::make_unique<Entity>(id, name));
+    entityIds_.push_back(id);
     return entities_.back().get();
 }
 
+std::optional<size_t> World::slotOf(EntityId id) const {
+    auto it = std::lower_bound(entityIds_.begin(), entityIds_.end(), id);
+    if (it == entityIds_.end() || *it != id) return std::nullopt;
+    return static_cast<size_t>(it - entityIds_.begin());
+}
+
 Entity* World::findEntity(EntityId id) const {
-    return id >= 1 && id <= entities_.size() ? entities_[id - 1].get() : nullptr;
+    std::optional<size_t> slot = slotOf(id);
+    return slot ? entities_[*slot].get() : nullptr;
 }
 
 Entity* World::findEntity(const std::string& name) const {
@@ -98,7 +121,7 @@ bool World::destroyEntity(Entity* e) {
                                          return std::find(mine.begin(), mine.end(), c.get()) != mine.end();
                                      }),
                       components_.end());
-    entities_[e->id() - 1].reset();
+    entities_[*slotOf(e->id())].reset();
     ++destroyed_;
     return true;
 }
@@ -145,7 +168,8 @@ void World::unregisterTimer(AgentHandle agent, const std::string& method) {
 ServiceSystem& World::services() {
     if (!services_) {
         services_ = std::make_unique<ServiceSystem>();
-        registerUpdate(newAgent(), "ServiceDeliveries", [this] { services_->settle(); }, true);
+        registerUpdate(
+            newAgent(), "ServiceDeliveries", [this] { services_->settle(); }, true);
     }
     return *services_;
 }

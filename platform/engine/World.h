@@ -24,7 +24,7 @@
 namespace host {
 class GameApp;
 class MachineLearning;
-}
+}  // namespace host
 
 namespace engine {
 
@@ -114,7 +114,7 @@ class World {
     }
     // Live entities.
     size_t entityCount() const { return entities_.size() - destroyed_; }
-    // Every entity by id order; a destroyed entity leaves an empty slot.
+    // Every entity by id order; a destroyed entity may leave an empty slot until the next creation.
     const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
     // Whether the entity is a live one of this world.
     bool owns(const Entity* e) const { return e && findEntity(e->id()) == e; }
@@ -196,7 +196,12 @@ class World {
     host::GameApp* host_ = nullptr;
     std::unique_ptr<host::MachineLearning> machineLearning_;
     CameraDevices cameras_;
+    // The slot of an entity: where its id stands in entityIds_ (ascending, never reused); nullopt for
+    // an id never handed out or already compacted away.
+    std::optional<size_t> slotOf(EntityId id) const;
     std::vector<std::unique_ptr<Entity>> entities_;
+    std::vector<EntityId> entityIds_;
+    EntityId nextEntityId_ = 1;
     std::vector<std::unique_ptr<Component>> components_;
     size_t destroyed_ = 0;
     CameraComponent* mainCamera_ = nullptr;

@@ -50,6 +50,34 @@ TEST(WorldTest, FoldersAreMadeOnFirstFileUse) {
     fs::remove_all(temp);
 }
 
+// A world that makes and frees entities all along keeps ids unique and its table near what lives.
+TEST(WorldTest, FreedEntitiesLeaveNoLastingSlotsAndTheirIdsAreNotReused) {
+    World world;
+    std::vector<Entity*> kept;
+    for (int i = 0; i < 10; ++i) kept.push_back(world.createEntity("kept" + std::to_string(i)));
+    kept[3]->attachChild(kept[4]);
+    EntityId lastId = kept.back()->id();
+    EntityId freedId = 0;
+    for (int i = 0; i < 1000; ++i) {
+        Entity* e = world.createEntity();
+        EXPECT_GT(e->id(), lastId);
+        lastId = e->id();
+        e->attachComponent(world.createComponent<TransformComponent>());
+        kept[3]->attachChild(e);
+        if (i == 500) freedId = e->id();
+        EXPECT_TRUE(world.destroyEntity(e));
+    }
+    EXPECT_EQ(world.entityCount(), 10u);
+    EXPECT_LE(world.entities().size(), 10u + 2 * 64);
+    EXPECT_EQ(world.findEntity(freedId), nullptr);
+    for (Entity* e : kept) {
+        EXPECT_EQ(world.findEntity(e->id()), e);
+        EXPECT_EQ(world.findEntity(e->name()), e);
+        EXPECT_TRUE(world.owns(e));
+    }
+    EXPECT_EQ(kept[3]->children(), std::vector<Entity*>{kept[4]});
+}
+
 TEST(WorldTest, StepAdvancesTheClockAndRunsFrameCallbacks) {
     World w;
     AgentHandle a = w.newAgent();

@@ -99,4 +99,42 @@ TEST_F(GameScreenPlayTest, ALevelWhoseCollectFlightsHaveNoCounterToFlyToPlaysToI
     EXPECT_GT(out.swipes, 0);
 }
 
+// What the stand-in engine holds for the screen: what one game makes and does not give back would add
+// up over the thousands of games a host app plays in one world.
+struct EngineCensus {
+    size_t entities, components, textures, textSets, strings;
+    bool operator==(const EngineCensus&) const = default;
+};
+
+void PrintTo(const EngineCensus& c, std::ostream* os) {
+    *os << "entities " << c.entities << ", components " << c.components << ", textures " << c.textures
+        << ", text sets " << c.textSets << ", strings " << c.strings;
+}
+
+TEST_F(GameScreenPlayTest, ReplayingAGameLeavesTheEngineHoldingWhatTheFirstPlayLeft) {
+    auto census = [&] {
+        size_t strings = 0;
+        for (const auto& set : world.resources().textSets()) strings += set->strings().size();
+        return EngineCensus{world.entityCount(), world.components().size(),
+                            world.resources().textures().size(), world.resources().textSets().size(),
+                            strings};
+    };
+    auto play = [&] {
+        host.clear();
+        start(AutoPlayer::makeLevel(31, Shape::Small, Goal::Score));
+        AutoPlayer::Outcome out = AutoPlayer(world, host, logic(), *screen).playToEnd();
+        EXPECT_EQ(out.stuck, "");
+        EXPECT_EQ(out.results, 1);
+        return out.swipes;
+    };
+    ASSERT_GT(play(), 0);
+    const EngineCensus first = census();
+    for (int game = 2; game <= 3; ++game) {
+        SCOPED_TRACE(game);
+        play();
+        EXPECT_EQ(census(), first);
+        EXPECT_LE(world.entities().size(), 2 * first.entities + 64);
+    }
+}
+
 }  // namespace zarvoroot::testing

@@ -1,5 +1,6 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Banner/Banner.h"
 
+#include "platform/engine/World.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
 
@@ -13,6 +14,9 @@ Banner::Banner(int64_t type, const engine::Vec3& boardCentre) : type_(type) {
 
 Banner::~Banner() {
     layer_.setAnimationCallBack(nullptr);
+    // Every banner is made anew: its engine node goes with it.
+    engine::World* world = engine::World::currentOrNull();
+    if (world && world->owns(layer_.node)) world->destroyEntity(layer_.node);
 }
 
 bool Banner::isGuide(int64_t type) {
