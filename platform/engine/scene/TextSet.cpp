@@ -87,7 +87,7 @@ const LaidOutText* TextSet::GetString(int id, Vec2 size, bool bold, bool italic)
     if (it == strings_.end()) return nullptr;
     float s = size.x > 0 ? size.x : size.y;
     if (!std::isfinite(s) || s < 0) s = 0;
-    sizes_.push_back(s);
+    lastSize_ = s;
     LaidOutText& out = laidOut_[id];
     out.glyphs.clear();
     for (const std::string& ch : characters(it->second)) out.glyphs.push_back(metric(ch, s));

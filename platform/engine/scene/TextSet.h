@@ -46,8 +46,8 @@ class TextSet {
     // Strings held, by id.
     const std::map<int, std::string>& strings() const { return strings_; }
     int releases() const { return releases_; }
-    // The sizes asked of GetString, in order.
-    const std::vector<float>& sizesAsked() const { return sizes_; }
+    // The size last asked of GetString; 0 before the first.
+    float lastSizeAsked() const { return lastSize_; }
 
     // The characters of a UTF-8 text; a byte that starts no valid sequence is a character of its own.
     static std::vector<std::string> characters(const std::string& str);
@@ -65,7 +65,7 @@ class TextSet {
     // Textures of released strings, for the next strings laid out: texts made and dropped again and
     // again keep the texture count flat.
     std::vector<Texture*> spare_;
-    std::vector<float> sizes_;
+    float lastSize_ = 0;
     int releases_ = 0;
 };
 

@@ -40,7 +40,7 @@ TEST_F(BaseTextNodeTest, GlyphSizesAreTwiceTheDesignSizeBelow255) {
         BaseTextNode t;
         t.CreateResource("a", c.size, white, kFont, 100);
         EXPECT_EQ(t.font_size, engine::Vec2(static_cast<float>(c.asked), 0)) << c.size;
-        EXPECT_EQ(t.textentity->sizesAsked().back(), c.asked) << c.size;
+        EXPECT_EQ(t.textentity->lastSizeAsked(), c.asked) << c.size;
     }
 }
 
