@@ -90,8 +90,12 @@ class EffectFrameTest : public ::testing::Test {
 
 TEST_F(EffectFrameTest, InitializeRunsItsStepsInOrderAndLeavesTheFrameIdle) {
     denoise_test& f = start();
-    EXPECT_EQ(f.initializeOrder(), std::vector<std::string>(denoise_test::kInitializeSteps.begin(),
-                                                            denoise_test::kInitializeSteps.end()));
+    const std::vector<std::string> order = {"coroutines on",        "not loaded",     "script collector",
+                                            "service callbacks",    "texture loader", "main camera",
+                                            "render queue",         "video detector", "face effect module",
+                                            "package or frame cap", "denoise effect", "update callback",
+                                            "touch callback",       "timing",         "done"};
+    EXPECT_EQ(f.initializeOrder(), order);
     EXPECT_FALSE(f.loaded());
     EXPECT_EQ(g_callbackhandle.effect(), &f);
     EXPECT_EQ(static_cast<ZarvoMain*>(g_callbackhandle), nullptr);

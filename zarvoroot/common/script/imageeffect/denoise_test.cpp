@@ -11,21 +11,23 @@
 
 namespace zarvoroot {
 
-const std::array<denoise_test::Step, 15> denoise_test::kSteps = {&denoise_test::stepCoroutinesOn,
-                                                                 &denoise_test::stepNotLoaded,
-                                                                 &denoise_test::stepScriptCollector,
-                                                                 &denoise_test::stepServiceCallbacks,
-                                                                 &denoise_test::stepTextureLoader,
-                                                                 &denoise_test::stepMainCamera,
-                                                                 &denoise_test::stepRenderQueue,
-                                                                 &denoise_test::stepVideoDetector,
-                                                                 &denoise_test::stepFaceEffectModule,
-                                                                 &denoise_test::stepPackageOrFrameCap,
-                                                                 &denoise_test::stepDenoise,
-                                                                 &denoise_test::stepUpdateCallback,
-                                                                 &denoise_test::stepTouchCallback,
-                                                                 &denoise_test::stepTiming,
-                                                                 &denoise_test::stepDone};
+const std::array<denoise_test::Step, 15> denoise_test::kSteps = {{
+    {"coroutines on", &denoise_test::stepCoroutinesOn},
+    {"not loaded", &denoise_test::stepNotLoaded},
+    {"script collector", &denoise_test::stepScriptCollector},
+    {"service callbacks", &denoise_test::stepServiceCallbacks},
+    {"texture loader", &denoise_test::stepTextureLoader},
+    {"main camera", &denoise_test::stepMainCamera},
+    {"render queue", &denoise_test::stepRenderQueue},
+    {"video detector", &denoise_test::stepVideoDetector},
+    {"face effect module", &denoise_test::stepFaceEffectModule},
+    {"package or frame cap", &denoise_test::stepPackageOrFrameCap},
+    {"denoise effect", &denoise_test::stepDenoise},
+    {"update callback", &denoise_test::stepUpdateCallback},
+    {"touch callback", &denoise_test::stepTouchCallback},
+    {"timing", &denoise_test::stepTiming},
+    {"done", &denoise_test::stepDone},
+}};
 
 denoise_test::denoise_test() : world_(engine::World::current()), _Agent(world_.newAgent()) {
     if (world_.platform() == engine::Platform::Android || _PROFILER) {
@@ -55,9 +57,9 @@ denoise_test::~denoise_test() {
 
 bool denoise_test::Initialize() {
     initializeOrder_.clear();
-    for (size_t i = 0; i < kSteps.size(); ++i) {
-        initializeOrder_.emplace_back(kInitializeSteps[i]);
-        (this->*kSteps[i])();
+    for (const Step& step : kSteps) {
+        initializeOrder_.emplace_back(step.name);
+        (this->*step.run)();
     }
     return true;
 }

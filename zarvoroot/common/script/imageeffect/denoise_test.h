@@ -63,13 +63,6 @@ class denoise_test {
     std::pair<CallbackAgent, int64_t> RegisterCallback(ServiceCallback func);
     std::any CallbackFunction(int64_t index, const ServiceArgs& args = {});
 
-    // Initialize's steps by name, in the order it runs them.
-    static constexpr std::array<const char*, 15> kInitializeSteps = {
-        "coroutines on",        "not loaded",     "script collector",
-        "service callbacks",    "texture loader", "main camera",
-        "render queue",         "video detector", "face effect module",
-        "package or frame cap", "denoise effect", "update callback",
-        "touch callback",       "timing",         "done"};
     // The steps the last Initialize ran, in order.
     const std::vector<std::string>& initializeOrder() const { return initializeOrder_; }
 
@@ -91,7 +84,11 @@ class denoise_test {
     int64_t framesCounted() const { return fps; }
 
   private:
-    using Step = void (denoise_test::*)();
+    // Initialize's steps, named, in the order it runs them.
+    struct Step {
+        const char* name;
+        void (denoise_test::*run)();
+    };
     static const std::array<Step, 15> kSteps;
 
     void stepCoroutinesOn();
