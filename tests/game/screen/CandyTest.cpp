@@ -160,6 +160,44 @@ TEST_F(CandyTest, MergedLegsFallAsOneAtOneSpeed) {
     EXPECT_EQ(falling->ani, candyani::CANDY_ANI_DROPEND);
 }
 
+TEST_F(CandyTest, ACandyFallingInFromAboveTheBoardShowsItsLookOnTheWidgetOfItsCell) {
+    namespace layers = UIGlobal::layer_num;
+    struct Case {
+        int64_t type, spec;
+        const char* look;  // empty: hidden
+        int layer;
+        bool staticAni;
+    };
+    // Column c takes case c - 1; column 6's widget is still exploding when the fall starts.
+    const std::vector<Case> cases = {
+        {2, sp::NORMAL, "static_nor_2", layers::L_N_CANDY, false},
+        {3, sp::HORIZONTAL_STRIPE, "static_hor_3", layers::L_N_CANDY_SPE_BOMB, true},
+        {4, sp::PACKING, "static_pkg_4", layers::L_N_CANDY_SPE_BOMB, true},
+        {0, sp::RAY, "static_ray", layers::L_N_CANDY_SPE_BOMB, true},
+        {12, sp::NORMAL, "static_nor_12", layers::L_N_CANDY, false},
+        {5, sp::VERTICAL_STRIPE, "static_ver_5", layers::L_N_CANDY_SPE_BOMB, true},
+    };
+    screen->showCandyBomb(bombs({bomb(1, 6, bt::NORMAL)}));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& k = cases[i];
+        const int64_t c = static_cast<int64_t>(i) + 1;
+        CandyPtr w = candy(1, c);
+        screen->startDropCandyTrace(legs({{{0, c}, {1, c}}}), makePos(0, c), makePos(1, c), k.type, k.spec);
+        EXPECT_EQ(candy(1, c), w) << c;
+        EXPECT_EQ(w->candytype, k.type) << c;
+        EXPECT_EQ(w->specType, k.spec) << c;
+        EXPECT_EQ(w->stage, candystage::CANDY_DROPING) << c;
+        EXPECT_EQ(playing(1, c), k.look) << c;
+        EXPECT_TRUE(w->isShown()) << c;
+        EXPECT_EQ(w->getLayer(), static_cast<double>(k.layer)) << c;
+        EXPECT_EQ(w->showStaticAni, k.staticAni) << c;
+    }
+    EXPECT_EQ(receiver->calls, Lines{"candyBombDidFinish 1x6"});
+    // An empty candy has no look: its widget stays hidden and lands at once.
+    screen->startDropCandyTrace(legs({{{0, 1}, {1, 1}}}), makePos(0, 1), makePos(1, 1), 0, sp::NORMAL);
+    EXPECT_FALSE(candy(1, 1)->isShown());
+}
+
 TEST_F(CandyTest, ExplosionsPlayTheirPartsAndReportTheirEvents) {
     auto chained = bomb(5, 5, bt::HOR);
     chained->bombReason = gc::BombReason::CHAIN_BOMB;

@@ -1,5 +1,6 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Candy/Candy.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -110,10 +111,37 @@ std::string Candy::getCandyTypeName(int64_t type, int64_t spec) {
 namespace {
 
 // A look's name: the leading piece, the kind and the type; none when the kind has no piece.
-std::optional<std::string> lookName(const char* lead, int64_t type, int64_t spec) {
+std::optional<std::string> joinLookName(const char* lead, int64_t type, int64_t spec) {
     const std::string kind = Candy::getCandyTypeName(type, spec);
     if (kind.empty()) return std::nullopt;
     return std::string(lead) + kind + (spec == sp::RAY ? "" : std::to_string(type));
+}
+
+enum Lead : size_t { kStatic, kTip, kShow, kLeads };
+constexpr const char* kLeadPieces[kLeads] = {nm::Static, nm::Tip, nm::Show};
+constexpr int64_t kTableTypes = gc::candytype::CANDY_TYPE_10 + 1;
+constexpr int64_t kTableSpecs = sp::RAY + 1;
+
+// The look's name as joinLookName gives it; null when the kind has no piece. The names of the usual types
+// and kinds are joined once, since every fall and landing asks for one; others are joined into `spare`.
+const std::string* lookName(Lead lead, int64_t type, int64_t spec, std::optional<std::string>& spare) {
+    using Names =
+        std::array<std::array<std::array<std::optional<std::string>, kTableTypes>, kTableSpecs>, kLeads>;
+    static const Names table = [] {
+        Names names;
+        for (size_t l = 0; l < kLeads; ++l)
+            for (int64_t s = 0; s < kTableSpecs; ++s)
+                for (int64_t t = 0; t < kTableTypes; ++t)
+                    names[l][static_cast<size_t>(s)][static_cast<size_t>(t)] =
+                        joinLookName(kLeadPieces[l], t, s);
+        return names;
+    }();
+    if (type >= 0 && type < kTableTypes && spec >= 0 && spec < kTableSpecs) {
+        const auto& name = table[lead][static_cast<size_t>(spec)][static_cast<size_t>(type)];
+        return name ? &*name : nullptr;
+    }
+    spare = joinLookName(kLeadPieces[lead], type, spec);
+    return spare ? &*spare : nullptr;
 }
 
 }  // namespace
@@ -135,7 +163,8 @@ void Candy::setCandyType(int64_t type, std::optional<int64_t> spec) {
         debug_log("setCandyType: a packed candy between its explosions keeps its look");
         return;
     }
-    if (auto name = lookName(nm::Static, candytype, specType)) {
+    std::optional<std::string> spare;
+    if (const std::string* name = lookName(kStatic, candytype, specType, spare)) {
         if (isSpecCandy()) {
             startAniByName(*name, true, 0);
             setCurrentLayer(layers::L_N_CANDY_SPE_BOMB);
@@ -148,8 +177,20 @@ void Candy::setCandyType(int64_t type, std::optional<int64_t> spec) {
     candylayer->SetShow(true);
 }
 
+void Candy::setCandyTypeBeforeFall(int64_t type, int64_t spec) {
+    candytype = type;
+    specType = spec;
+    // Looks that setCandyType does not start an animation for, and widgets that are not idle, take the
+    // whole call: what it does there is not all undone by the first leg.
+    const bool startsLook = ani != an::CANDY_ANI_SPEC_SHOW &&
+                            (type != gc::candytype::CANDY_TYPE_UNDEFINE || specType == sp::RAY) &&
+                            !isPkgLastDrop();
+    if (!startsLook || callback || stage != st::CANDY_IDLE) setCandyType(type, spec);
+}
+
 void Candy::showMoveTip() {
-    if (auto name = lookName(nm::Tip, candytype, specType))
+    std::optional<std::string> spare;
+    if (const std::string* name = lookName(kTip, candytype, specType, spare))
         startAniByName(*name, true, 0);
     else
         stage = st::CANDY_PLAY_ANI;
@@ -169,7 +210,8 @@ void Candy::showSpecCandy(int64_t type, int64_t spec, std::function<void()> done
     setCandyType(type, spec);
     stage = st::CANDY_PLAY_ANI;
     // A birth without an animation ends at once.
-    if (auto name = lookName(nm::Show, candytype, specType))
+    std::optional<std::string> spare;
+    if (const std::string* name = lookName(kShow, candytype, specType, spare))
         startAniByName(*name, false, 0);
     else
         animationFinish("");

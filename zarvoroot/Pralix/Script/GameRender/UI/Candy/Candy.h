@@ -75,6 +75,9 @@ class Candy : public BaseTouchClass, public AnimationOwner {
 
     // Looks.
     void setCandyType(int64_t type, std::optional<int64_t> spec = std::nullopt);
+    // The type of a widget whose fall along at least one leg starts next: the fall's first leg shows the
+    // look, so an idle widget only takes the type; any other is set as setCandyType sets it.
+    void setCandyTypeBeforeFall(int64_t type, int64_t spec);
     void showMoveTip();
     void showCandyEffect();
     void showSpecCandy(int64_t type, int64_t spec, std::function<void()> done);

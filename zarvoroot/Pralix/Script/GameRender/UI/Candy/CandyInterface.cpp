@@ -1,5 +1,7 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Candy/CandyInterface.h"
 
+#include <algorithm>
+
 #include "zarvoroot/Pralix/Script/GameGlobals.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderInterface.h"
 #include "zarvoroot/common/script/base/utils.h"
@@ -96,6 +98,12 @@ CandyPtr CandyInterface::getCandyCache() {
 }
 
 CandyPtr CandyInterface::setCandy(int64_t type, int64_t subtype, int64_t row, int64_t column) {
+    CandyPtr candy = place(row, column);
+    candy->setCandyType(type, subtype);
+    return candy;
+}
+
+CandyPtr CandyInterface::place(int64_t row, int64_t column) {
     if (!candy_infos) candy_infos.emplace();
     (*candy_infos)[row];
     CandyPtr candy = getCandy(row, column);
@@ -110,7 +118,6 @@ CandyPtr CandyInterface::setCandy(int64_t type, int64_t subtype, int64_t row, in
         store(candy, row, column);
     }
     candy->setPosition(pointOf(row, column));
-    candy->setCandyType(type, subtype);
     return candy;
 }
 
@@ -209,14 +216,34 @@ void CandyInterface::startDropCandyTrace(const BeanTraceListPtr& traceList, cons
                                          const BoardPosPtr& endPos, OptInt type, OptInt subtype) {
     if (!traceList || !startPos || !endPos) return;
     CandyPtr candy = getCandy(startPos->row, startPos->column);
-    if (!candy)
-        candy = setCandy(type.value_or(0), subtype.value_or(gc::SpecCandyType::NORMAL), endPos->row,
-                         endPos->column);
+    const bool placed = !candy;
+    if (placed) candy = place(endPos->row, endPos->column);
+    const auto hasLeg = [](const BeanTraceLeg& leg) { return leg.startPos && leg.targetPos; };
+    if (placed) {
+        const int64_t t = type.value_or(0), s = subtype.value_or(gc::SpecCandyType::NORMAL);
+        if (std::any_of(traceList->begin(), traceList->end(), hasLeg))
+            candy->setCandyTypeBeforeFall(t, s);
+        else
+            candy->setCandyType(t, s);
+    }
     std::vector<CandyTrace> legs;
+    legs.reserve(traceList->size());
+    // A leg mostly starts where the one before it ends: that cell's point is not asked for again, unless
+    // debug output is on, which may have a line for every point asked.
+    const bool reuse = !debugLogOn();
+    const BoardPos* lastCell = nullptr;
+    engine::Vec3 lastPoint{0.0f};
+    const auto point = [&](const BoardPos& cell) {
+        if (!reuse || !lastCell || lastCell->row != cell.row || lastCell->column != cell.column) {
+            lastPoint = pointOf(cell.row, cell.column);
+            lastCell = &cell;
+        }
+        return lastPoint;
+    };
     for (const auto& leg : *traceList) {
-        if (!leg.startPos || !leg.targetPos) continue;
-        legs.push_back({pointOf(leg.startPos->row, leg.startPos->column),
-                        pointOf(leg.targetPos->row, leg.targetPos->column)});
+        if (!hasLeg(leg)) continue;
+        const engine::Vec3 from = point(*leg.startPos);
+        legs.push_back({from, point(*leg.targetPos)});
     }
     candy->startDropTrace(
         std::move(legs), type.value_or(candy->candytype), subtype.value_or(candy->specType),

@@ -65,6 +65,9 @@ class CandyInterface : public ScreenFacade {
     };
     void glide(const std::vector<Move>& moves, const Candy::CellCallback& arrived);
     void store(const CandyPtr& candy, int64_t row, int64_t column);
+    // The cell's widget, a spare or a new one when it has none, placed on the cell; its look is the
+    // caller's.
+    CandyPtr place(int64_t row, int64_t column);
     engine::Vec3 pointOf(int64_t row, int64_t column) const;
 
     std::optional<std::map<int64_t, std::map<int64_t, CandyPtr>>> candy_infos;
