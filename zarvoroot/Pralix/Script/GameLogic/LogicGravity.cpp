@@ -85,7 +85,9 @@ void LogicGravity::startCandyDrop() {
     delAllMoveInfo();
     c_.newCreateCandyInfos.clear();
     double totalStep = 0;
-    CandyMoveMapPtr moves;
+    // The records stand in moves_ once a step has run.
+    bool planned = false;
+    moves_.clear();
     takeCellKinds();
     indexing_ = true;
     for (int iteration = 0;; ++iteration) {
@@ -95,12 +97,14 @@ void LogicGravity::startCandyDrop() {
             break;
         }
         getCurrentGameInfo(survey_);
-        DropEvent next = getMinTotalDropStep(moves.get(), totalStep, survey_);
-        if (next.step > totalStep) {
-            totalStep = next.step;
-            moves = dropCandyStep(moves, totalStep);
+        DropEvent next = getMinTotalDropStep(planned ? &moves_ : nullptr, totalStep, survey_);
+        if (next.step > totalStep) totalStep = next.step;
+        // A step that does not run drops the records made so far.
+        if (!dropCandyStep(moves_, next.step)) {
+            planned = false;
+            moves_.clear();
         } else {
-            moves = dropCandyStep(moves, next.step);
+            planned = true;
         }
         if (!next.goesOn) break;
     }
@@ -109,12 +113,16 @@ void LogicGravity::startCandyDrop() {
     positions_.clear();
     positionBlock_.reset();
 
-    if (moves) {
+    if (planned) {
         c_.candyMoveInfoList = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>();
+        size_t count = 0;
+        for (int64_t r = 0; r < CandyMoveMap::kSide; ++r)
+            for (int64_t c = 0; c < CandyMoveMap::kSide; ++c) count += moves_.at(r, c) ? 1 : 0;
+        c_.candyMoveInfoList->reserve(count);
         for (int64_t r = 0; r < CandyMoveMap::kSide; ++r)
             for (int64_t c = 0; c < CandyMoveMap::kSide; ++c)
-                if (const BeanCandyMoveInfoPtr& record = moves->at(r, c))
-                    c_.candyMoveInfoList->push_back(record);
+                if (BeanCandyMoveInfoPtr record = moves_.take(r, c))
+                    c_.candyMoveInfoList->push_back(std::move(record));
         startDropAnimation();
     }
     if (!c_.logicOp.isOpListEmpty(gc::LogicOpType::DROP)) return;
@@ -133,30 +141,24 @@ DropSurvey LogicGravity::getCurrentGameInfo() const {
 }
 
 void LogicGravity::getCurrentGameInfo(DropSurvey& survey) const {
-    // Columns of another board's survey go; the lists of the others are emptied and keep their room.
+    // The lists of another survey are emptied and keep their room.
     const size_t columns = static_cast<size_t>(std::max<int64_t>(c_.column, 0));
     for (ColumnRows* rows : {&survey.empty, &survey.candy, &survey.blocked}) {
-        std::erase_if(*rows,
-                      [this](const auto& entry) { return entry.first < 1 || entry.first > c_.column; });
-        if (rows->size() != columns)
-            for (int64_t c = 1; c <= c_.column; ++c) (*rows)[c];
-        for (auto& [c, list] : *rows) list.clear();
+        rows->resize(columns + 1);
+        for (auto& list : *rows) list.clear();
     }
-    // Each map now holds the columns 1 to c_.column in order: the three are walked side by side.
-    auto empty = survey.empty.begin();
-    auto candy = survey.candy.begin();
-    auto blocked = survey.blocked.begin();
-    for (int64_t c = 1; c <= c_.column; ++c, ++empty, ++candy, ++blocked) {
+    for (int64_t c = 1; c <= c_.column; ++c) {
+        const size_t at = static_cast<size_t>(c);
         for (int64_t r = 1; r <= c_.row; ++r) {
             if (isStoneOrRope(r, c)) {
-                blocked->second.push_back(r);
+                survey.blocked[at].push_back(r);
                 continue;
             }
             if (!isPlayable(r, c)) continue;
             if (c_.logicCandy.hasCandy(r, c))
-                candy->second.push_back(r);
+                survey.candy[at].push_back(r);
             else
-                empty->second.push_back(r);
+                survey.empty[at].push_back(r);
         }
     }
 }
@@ -165,8 +167,9 @@ DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double to
                                             const DropSurvey& survey) const {
     double next = totalStep;
     bool goesOn = false;
-    for (const auto& [c, rows] : survey.candy) {
-        for (int64_t r : rows) {
+    for (size_t at = 1; at < survey.candy.size(); ++at) {
+        const int64_t c = static_cast<int64_t>(at);
+        for (int64_t r : survey.candy[at]) {
             // A record of no real candy never moves; planning its fall would plan forever.
             const BeanCandyInfo* candy = c_.logicCandy.boardCandy(r, c);
             if (!candy || !candy->isValid()) continue;
@@ -178,7 +181,9 @@ DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double to
             if (next == totalStep || at < next) next = at;
         }
     }
-    for (const auto& [c, rows] : survey.empty) {
+    for (size_t at = 1; at < survey.empty.size(); ++at) {
+        const int64_t c = static_cast<int64_t>(at);
+        const std::vector<int64_t>& rows = survey.empty[at];
         if (rows.empty()) continue;
         int64_t top = rows.front();
         bool open = true;
@@ -242,10 +247,9 @@ bool LogicGravity::isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* 
     return false;
 }
 
-CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional<double> step) {
-    if (!step || !(*step > 0)) return nullptr;
-    if (!moves) moves = std::make_shared<CandyMoveMap>();
-    CandyMoveMap* const map = moves.get();
+bool LogicGravity::dropCandyStep(CandyMoveMap& moves, std::optional<double> step) {
+    if (!step || !(*step > 0)) return false;
+    CandyMoveMap* const map = &moves;
 
     for (int64_t c = 1; c <= c_.column; ++c) {
         for (int64_t r = c_.row; r >= 1; --r) {
@@ -300,7 +304,7 @@ CandyMoveMapPtr LogicGravity::dropCandyStep(CandyMoveMapPtr moves, std::optional
             c_.logicCandy.setCandy(r, c, candy);
             ++created;
         }
-    return moves;
+    return true;
 }
 
 BoardPosPtr LogicGravity::signalCandyDropStep(int64_t row, int64_t column, double budget,
@@ -379,7 +383,10 @@ void LogicGravity::startDropAnimation() {
         c_.gameViewCandyDropTraceOp(record->traceList, record->startPos, record->targetPos, record->type,
                                     record->subtype);
         c_.logicOp.addOpByObj(record->targetPos, gc::LogicOpType::DROP);
-        if (!c_.candyDropInfos) c_.candyDropInfos = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>();
+        if (!c_.candyDropInfos) {
+            c_.candyDropInfos = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>();
+            c_.candyDropInfos->reserve(records.size());
+        }
         c_.candyDropInfos->push_back(record);
     }
 }

@@ -6,7 +6,6 @@
 // is queued per candy that moved or appeared, and each landing cell waits in the DROP set of the ledger.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,11 +23,11 @@ class LogicController;
 // only on board cells, which the table always covers; it is walked rows first, then columns.
 using CandyMoveMap = CellIndex<BeanCandyMoveInfoPtr>;
 using CandyMoveMapPtr = std::shared_ptr<CandyMoveMap>;
-// Column to an ascending list of rows.
-using ColumnRows = std::map<int64_t, std::vector<int64_t>>;
+// By column (entry 0 unused), an ascending list of rows.
+using ColumnRows = std::vector<std::vector<int64_t>>;
 
 // The board as the fall sees it: empty playable cells, cells holding a candy, cells under a stone or
-// a rope; each map has every column.
+// a rope; each has every column of the board.
 struct DropSurvey {
     ColumnRows empty;
     ColumnRows candy;
@@ -57,9 +56,9 @@ class LogicGravity {
     // 1.414 when the travel ends with a diagonal slide.
     double getStopStepByPos(int64_t row, int64_t column, const CandyMoveMap* moves) const;
     bool isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* moves) const;
-    // Moves every candy up to the global step and creates new candies; nothing for a step that is
-    // absent or not above 0.
-    CandyMoveMapPtr dropCandyStep(CandyMoveMapPtr moves, std::optional<double> step);
+    // Moves every candy up to the global step and creates new candies, keeping the fall records in
+    // `moves`; false, doing nothing, for a step that is absent or not above 0.
+    bool dropCandyStep(CandyMoveMap& moves, std::optional<double> step);
     // The cell the candy at the cell reaches within the budget; the same cell when it cannot move.
     BoardPosPtr signalCandyDropStep(int64_t row, int64_t column, double budget,
                                     const CandyMoveMap* moves) const;
@@ -138,6 +137,7 @@ class LogicGravity {
 
     // Scratch of startCandyDrop and dropCandyStep, kept for its room.
     DropSurvey survey_;
+    CandyMoveMap moves_;
     std::vector<int64_t> spawnRows_;
 };
 
