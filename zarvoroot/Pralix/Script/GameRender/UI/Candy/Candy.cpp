@@ -423,8 +423,10 @@ void Candy::fall(std::vector<CandyTrace> traces, int64_t type, int64_t subtype, 
     else
         traceList = std::move(traces);
     if (auto leg = getMaxTrace()) {
-        dropPosition(*leg, type, subtype, [this, type, subtype, done] {
-            fall(traceList.value_or(std::vector<CandyTrace>{}), type, subtype, done);
+        // The completion runs once: it hands its legs and its own completion on.
+        dropPosition(*leg, type, subtype, [this, type, subtype, done = std::move(done)]() mutable {
+            fall(traceList ? std::move(*traceList) : std::vector<CandyTrace>{}, type, subtype,
+                 std::move(done));
         });
         return;
     }

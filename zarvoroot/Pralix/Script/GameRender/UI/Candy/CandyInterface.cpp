@@ -49,6 +49,7 @@ void CandyInterface::initialize() {
 void CandyInterface::update(double dt) {
     if (!candy_infos) candy_infos.emplace();
     std::vector<CandyPtr> busyOnes;
+    busyOnes.reserve(static_cast<size_t>(kPoolSide * kPoolSide));
     for (const auto& [row, columns] : *candy_infos)
         for (const auto& [column, candy] : columns)
             if (candy && (candy->stage == st::CANDY_PLAY_ANI || candy->stage == st::CANDY_MOVEING ||
