@@ -164,3 +164,30 @@ TEST_F(GravityTest, ADueCollectItemIsTheNextNewCandyAndLeavesTheColourMemory) {
     EXPECT_GE(newColours().front(), 1);
     EXPECT_LE(newColours().front(), 5);
 }
+
+TEST_F(GravityTest, TheCellsOfAFallStillHeldStayAsTheyWereThroughTheNextDrops) {
+    start("1\n2\n.\n.\n3");
+    const std::vector<std::string> first = {"2x1 3x1 4x1", "1x1 2x1 3x1", "0x1 1x1 2x1", "-1x1 1x1"};
+    EXPECT_EQ(drop(), first);
+    auto held = logic().candyMoveInfoList;
+    const auto paths = [](const auto& records) {
+        std::vector<std::string> out;
+        for (const auto& record : *records) {
+            std::string path = cellKey(record->startPos->row, record->startPos->column);
+            for (const auto& leg : *record->traceList)
+                path += " " + cellKey(leg.targetPos->row, leg.targetPos->column);
+            out.push_back(path);
+        }
+        return out;
+    };
+    // Each later drop moves the whole column one row; the first drop's records are no longer the
+    // logic's after the second.
+    const std::vector<std::string> next = {"4x1 5x1", "3x1 4x1", "2x1 3x1", "1x1 2x1", "0x1 1x1"};
+    for (int round = 0; round < 2; ++round) {
+        logic().logicCandy.clearCandy(5, 1);
+        logic().candyDropInfos.reset();
+        frames(1);
+        EXPECT_EQ(drop(), next) << round;
+        EXPECT_EQ(paths(held), first) << round;
+    }
+}

@@ -88,6 +88,8 @@ void LogicGravity::startCandyDrop() {
     // The records stand in moves_ once a step has run.
     bool planned = false;
     moves_.clear();
+    // The last drop's block of positions serves again once none of them is held any more.
+    if (positionBlock_.use_count() > 1) positionBlock_.reset();
     takeCellKinds();
     indexing_ = true;
     for (int iteration = 0;; ++iteration) {
@@ -111,7 +113,6 @@ void LogicGravity::startCandyDrop() {
     kindsTaken_ = false;
     indexing_ = false;
     positions_.clear();
-    positionBlock_.reset();
 
     if (planned) {
         c_.candyMoveInfoList = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>();

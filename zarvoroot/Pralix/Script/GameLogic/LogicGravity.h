@@ -127,7 +127,8 @@ class LogicGravity {
 
     bool indexing_ = false;
     // The position of a cell: during the drop that startCandyDrop plans, one per cell for all its
-    // records, all of them in one block; a new one elsewhere.
+    // records, all of them in one block (kept for the next drop, which takes it again when it is
+    // no longer shared); a new one elsewhere.
     BoardPosPtr cellPos(int64_t row, int64_t column);
     CellIndex<BoardPosPtr> positions_;
     using PositionBlock =
