@@ -235,6 +235,14 @@ double LogicGravity::getStopStepByPos(int64_t row, int64_t column, const CandyMo
 }
 
 bool LogicGravity::isSlantDrop(int64_t row, int64_t column, const CandyMoveMap* moves) const {
+    // Every slide ends in a free cell below a side: with the table taken, where neither is free the
+    // other tests, which only read it, need not run. (The stores' tests may write debug output.)
+    if (kindsTaken_) {
+        const auto freeBelow = [&](int64_t side) {
+            return side >= 1 && side <= c_.column && isFree(row + 1, side);
+        };
+        if (!freeBelow(column - 1) && !freeBelow(column + 1)) return false;
+    }
     const BeanCandyMoveInfo* record = recordIn(moves, row, column);
     for (int64_t side : {column - 1, column + 1}) {
         if (side < 1 || side > c_.column) continue;
