@@ -114,6 +114,20 @@ const Vec2Array* RenderComponent::arrayParameter(const std::string& slot) const 
     return it == arrays_.end() ? nullptr : &it->second;
 }
 
+void RenderComponent::setProperty(std::string_view p) {
+    ++propertyWrites_;
+    if (!hasProperty(p)) properties_.emplace_back(p);
+}
+
+void RenderComponent::eraseProperty(std::string_view p) {
+    ++propertyWrites_;
+    std::erase(properties_, p);
+}
+
+bool RenderComponent::hasProperty(std::string_view p) const {
+    return std::find(properties_.begin(), properties_.end(), p) != properties_.end();
+}
+
 const ParamValue* RenderComponent::parameter(const std::string& slot) const {
     auto it = params_.find(slot);
     return it == params_.end() ? nullptr : &it->second;

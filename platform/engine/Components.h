@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -30,8 +31,11 @@ public:
     void setOwner(Entity* e) { owner_ = e; }
 
 private:
+    friend class World;
     ComponentKind kind_;
     Entity* owner_ = nullptr;
+    // Where the world that made the component keeps it.
+    size_t worldSlot_ = 0;
 };
 
 // Local position, rotation and scale; world values follow the owner's parent chain.
@@ -164,9 +168,9 @@ public:
     const Vec2Array* arrayParameter(const std::string& slot) const;
     const std::map<std::string, Vec2Array>& arrayParameters() const { return arrays_; }
 
-    void setProperty(const std::string& p) { ++propertyWrites_; properties_.insert(p); }
-    void eraseProperty(const std::string& p) { ++propertyWrites_; properties_.erase(p); }
-    bool hasProperty(const std::string& p) const { return properties_.count(p) != 0; }
+    void setProperty(std::string_view p);
+    void eraseProperty(std::string_view p);
+    bool hasProperty(std::string_view p) const;
     int propertyWrites() const { return propertyWrites_; }
 
     void setBindBox(const Aabb& b) { box_ = b; }
@@ -189,7 +193,8 @@ private:
     std::vector<TextureRequest> textures_;
     std::map<std::string, ParamValue> params_;
     std::map<std::string, Vec2Array> arrays_;
-    std::set<std::string> properties_{"show"};
+    // The few properties set, in no order.
+    std::vector<std::string> properties_{"show"};
     int propertyWrites_ = 0;
     Aabb box_;
     int sequence_ = 0;

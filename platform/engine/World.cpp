@@ -90,6 +90,22 @@ Entity* World::createEntity(const std::string& name) {
     return entities_.back().get();
 }
 
+void World::storeComponent(std::unique_ptr<Component> c) {
+    if (freedComponents_ >= 64 && freedComponents_ * 2 >= components_.size()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (!components_[i]) continue;
+            components_[i]->worldSlot_ = kept;
+            if (i != kept) components_[kept] = std::move(components_[i]);
+            ++kept;
+        }
+        components_.resize(kept);
+        freedComponents_ = 0;
+    }
+    c->worldSlot_ = components_.size();
+    components_.push_back(std::move(c));
+}
+
 std::optional<size_t> World::slotOf(EntityId id) const {
     auto it = std::lower_bound(entityIds_.begin(), entityIds_.end(), id);
     if (it == entityIds_.end() || *it != id) return std::nullopt;
@@ -116,11 +132,12 @@ bool World::destroyEntity(Entity* e) {
     std::erase_if(cameraComponents_, [&](const CameraComponent* c) {
         return std::find(mine.begin(), mine.end(), c) != mine.end();
     });
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [&](const std::unique_ptr<Component>& c) {
-                                         return std::find(mine.begin(), mine.end(), c.get()) != mine.end();
-                                     }),
-                      components_.end());
+    for (Component* c : mine) {
+        const size_t slot = c->worldSlot_;
+        if (slot >= components_.size() || components_[slot].get() != c) continue;
+        components_[slot].reset();
+        ++freedComponents_;
+    }
     entities_[*slotOf(e->id())].reset();
     ++destroyed_;
     return true;

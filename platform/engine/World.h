@@ -109,7 +109,7 @@ class World {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         if constexpr (std::is_base_of_v<CameraComponent, T>) cameraComponents_.push_back(raw);
-        components_.push_back(std::move(c));
+        storeComponent(std::move(c));
         return raw;
     }
     // Live entities.
@@ -121,7 +121,11 @@ class World {
     // Takes an entity of this world out of the scene (its children become roots) and frees it with its
     // components; false for an entity the world does not own.
     bool destroyEntity(Entity* e);
+    // Every component in the order it was made; a freed component may leave an empty slot until a later
+    // creation drops the empty slots.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Live components.
+    size_t componentCount() const { return components_.size() - freedComponents_; }
     // The camera components among them, in the order they were made.
     const std::vector<CameraComponent*>& cameraComponents() const { return cameraComponents_; }
 
@@ -202,7 +206,10 @@ class World {
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<EntityId> entityIds_;
     EntityId nextEntityId_ = 1;
+    // Keeps a new component in the last slot; empty slots are dropped first once they are the most.
+    void storeComponent(std::unique_ptr<Component> c);
     std::vector<std::unique_ptr<Component>> components_;
+    size_t freedComponents_ = 0;
     size_t destroyed_ = 0;
     CameraComponent* mainCamera_ = nullptr;
     std::vector<CameraComponent*> cameraComponents_;

@@ -78,6 +78,33 @@ TEST(WorldTest, FreedEntitiesLeaveNoLastingSlotsAndTheirIdsAreNotReused) {
     EXPECT_EQ(kept[3]->children(), std::vector<Entity*>{kept[4]});
 }
 
+// Freeing an entity frees only its own components, whatever the world holds, and the rest keep the order
+// they were made in (the scene pass draws in that order) through the dropping of empty slots.
+TEST(WorldTest, FreedComponentsLeaveTheOthersInTheOrderTheyWereMade) {
+    World world;
+    std::vector<Component*> kept;
+    TransformComponent foreign;
+    for (int i = 0; i < 1000; ++i) {
+        Entity* e = world.createEntity();
+        e->attachComponent(world.createComponent<TransformComponent>());
+        e->attachComponent(world.createComponent<RenderComponent>());
+        if (i % 7 == 0) {
+            kept.push_back(e->components()[1]);
+            continue;
+        }
+        if (i == 500) e->attachComponent(&foreign);
+        EXPECT_TRUE(world.destroyEntity(e));
+    }
+    kept.push_back(world.createComponent<TransformComponent>());
+    EXPECT_EQ(world.componentCount(), 2 * (kept.size() - 1) + 1);
+    EXPECT_LE(world.components().size(), world.componentCount() + 2 * 64);
+    std::vector<Component*> renders;
+    for (const auto& c : world.components())
+        if (c && (c->kind() == ComponentKind::Render || c.get() == kept.back())) renders.push_back(c.get());
+    EXPECT_EQ(renders, kept);
+    EXPECT_EQ(foreign.kind(), ComponentKind::Transform);
+}
+
 TEST(WorldTest, StepAdvancesTheClockAndRunsFrameCallbacks) {
     World w;
     AgentHandle a = w.newAgent();

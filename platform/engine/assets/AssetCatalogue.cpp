@@ -1,5 +1,6 @@
 #include "platform/engine/assets/AssetCatalogue.h"
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -64,9 +65,16 @@ std::optional<FontAsset> fontOf(const json& j) {
     return f;
 }
 
+std::atomic<uint64_t> g_changes{0};
+
 }  // namespace
 
+uint64_t AssetCatalogue::changes() {
+    return g_changes.load(std::memory_order_relaxed);
+}
+
 AssetCatalogue::Tables& AssetCatalogue::tables() {
+    g_changes.fetch_add(1, std::memory_order_relaxed);
     if (tables_.use_count() > 1) {
         earlier_.push_back(tables_);
         tables_ = std::make_shared<Tables>(*tables_);

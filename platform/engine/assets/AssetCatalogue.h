@@ -4,6 +4,7 @@
 // must fail to load. A path it does not list is a missing asset: recorded and logged once, then answered
 // with a default, so a game runs without its art. Copies share the tables until one of them is changed,
 // so every world of a process can start from one catalogue read once.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ namespace engine {
 class Log;
 
 struct SkeletonAsset {
-    // Name -> length in seconds; looked up by name at every push and step of an animation.
+    // Name -> length in seconds.
     std::unordered_map<std::string, double> animations;
     std::vector<std::string> skins;
     std::vector<std::string> bones;
@@ -68,6 +69,10 @@ class AssetCatalogue {
     const SkeletonAsset* skeleton(const std::string& path) const;
     const FontAsset* font(const std::string& path) const;
     const nlohmann::json* mesh(const std::string& path) const;
+
+    // How many changes any catalogue of the process has taken; an entry read before the count last moved
+    // may have changed since.
+    static uint64_t changes();
 
     // Records a path the catalogue could not answer and logs it at warning level the first time.
     void reportMissing(const std::string& path, Log* log);

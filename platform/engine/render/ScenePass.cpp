@@ -36,6 +36,7 @@ void ScenePass::drawCamera(const CameraComponent& camera, CameraTarget& target) 
     target.clear();
     target.color().makeCurrent();
     for (const auto& c : world_.components()) {
+        if (!c) continue;
         const auto* render = dynamic_cast<const RenderComponent*>(c.get());
         if (render && render->sequence() == camera.sequence() && render->created() &&
             render->hasProperty(render_property::kShow))

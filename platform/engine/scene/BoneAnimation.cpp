@@ -21,6 +21,7 @@ const char* animationStatusName(AnimationStatus s) {
 
 bool BoneAnimationComponent::createResource() {
     created_ = false;
+    forgetFrontLength();
     if (atlas_.empty() || skeleton_.empty() || !resources_.loads(atlas_) || !resources_.loads(skeleton_))
         return false;
     asset_ = resources_.catalogue().skeleton(skeleton_);
@@ -39,14 +40,28 @@ std::optional<double> BoneAnimationComponent::length(const std::string& name) co
     return it->second;
 }
 
+std::optional<double> BoneAnimationComponent::frontLength() {
+    const uint64_t now = AssetCatalogue::changes();
+    if (frontLengthAt_ != now) {
+        frontLength_ = length(queue_.front().name);
+        frontLengthAt_ = now;
+    }
+    return frontLength_;
+}
+
 void BoneAnimationComponent::pushAnimation(const std::string& name, bool loop, double delay) {
-    if (created_ && !length(name))
-        resources_.log().error("bone animation " + skeleton_ + " has no animation " + name);
-    if (queue_.empty()) elapsed_ = 0;
+    const std::optional<double> len = length(name);
+    if (created_ && !len) resources_.log().error("bone animation " + skeleton_ + " has no animation " + name);
+    if (queue_.empty()) {
+        elapsed_ = 0;
+        frontLength_ = len;
+        frontLengthAt_ = AssetCatalogue::changes();
+    }
     queue_.push_back({name, loop, delay});
 }
 
 void BoneAnimationComponent::clearAnimation() {
+    forgetFrontLength();
     queue_.clear();
     elapsed_ = 0;
     finishNow_ = false;
@@ -75,9 +90,10 @@ AnimationStatus BoneAnimationComponent::update(double dt) {
     if (!created_) return AnimationStatus::Error;
     if (queue_.empty()) return AnimationStatus::Stopped;
     const QueuedAnimation& current = queue_.front();
-    std::optional<double> len = length(current.name);
+    std::optional<double> len = frontLength();
     if (!len) {
         queue_.erase(queue_.begin());
+        forgetFrontLength();
         elapsed_ = 0;
         return AnimationStatus::Error;
     }
@@ -86,6 +102,7 @@ AnimationStatus BoneAnimationComponent::update(double dt) {
     if (!ends) return AnimationStatus::Playing;
     lastEnded_ = current.name;
     queue_.erase(queue_.begin());
+    forgetFrontLength();
     elapsed_ = 0;
     finishNow_ = false;
     return AnimationStatus::Done;

@@ -68,11 +68,18 @@ class BoneAnimationComponent : public Component {
     Vec2 size() const;
 
   private:
+    // The length of the animation at the front, looked up once while neither the front nor the skeleton's
+    // table changes.
+    std::optional<double> frontLength();
+    void forgetFrontLength() { frontLengthAt_.reset(); }
+
     Resources& resources_;
     std::string atlas_, skeleton_;
     const SkeletonAsset* asset_ = nullptr;
     bool created_ = false;
     std::vector<QueuedAnimation> queue_;  // front first
+    std::optional<double> frontLength_;
+    std::optional<uint64_t> frontLengthAt_;  // the catalogue changes it was looked up at
     double elapsed_ = 0;
     bool finishNow_ = false;
     int bindPoses_ = 0;

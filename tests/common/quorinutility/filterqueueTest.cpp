@@ -170,14 +170,14 @@ TEST_F(filterqueueTest, ClearReleasesTheChainsAndForgetsTheMainCamera) {
     PostEffect& seven = effect("comm:script/test/seven");
     queue.Createfilter({});
     queue.AttachMaincamera({&seven});
-    const size_t cameras = world.components().size();
+    const size_t cameras = world.componentCount();
     queue.Clear();
     EXPECT_TRUE(mainEffects().empty());
     EXPECT_FALSE(seven.post->enabled());
     EXPECT_EQ(queue.maincamera, nullptr);
     EXPECT_EQ(queue.rectnum, 0);
     EXPECT_TRUE(queue.cameras.empty());
-    EXPECT_LT(world.components().size(), cameras);
+    EXPECT_LT(world.componentCount(), cameras);
     EXPECT_EQ(queue.Createfilter({}), nullptr);
     queue.AttachMaincamera({&seven});
     EXPECT_TRUE(world.log().contains("can't get maincamera", engine::LogLevel::Error));

@@ -115,7 +115,7 @@ TEST_F(GameScreenPlayTest, ReplayingAGameLeavesTheEngineHoldingWhatTheFirstPlayL
     auto census = [&] {
         size_t strings = 0;
         for (const auto& set : world.resources().textSets()) strings += set->strings().size();
-        return EngineCensus{world.entityCount(), world.components().size(),
+        return EngineCensus{world.entityCount(), world.componentCount(),
                             world.resources().textures().size(), world.resources().textSets().size(),
                             strings};
     };

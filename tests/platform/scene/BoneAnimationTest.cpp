@@ -80,5 +80,29 @@ TEST_F(BoneAnimationTest, AnUnlistedSkeletonPlaysEveryAnimationForTheDefaultLeng
     EXPECT_FALSE(other.animation->createResource());
 }
 
+// Each queued animation plays for the length its skeleton lists when it runs: queued behind another, made
+// before the resource, or changed in the catalogue while it plays.
+TEST_F(BoneAnimationTest, AnAnimationPlaysForTheLengthListedWhileItRuns) {
+    a.pushAnimation("idle", false, 0);
+    ASSERT_TRUE(a.createResource());
+    a.pushAnimation("boom", false, 0);
+    a.pushAnimation("idle", false, 0);
+    EXPECT_EQ(a.update(0.25), AnimationStatus::Playing);
+    EXPECT_EQ(a.update(0.25), AnimationStatus::Done);
+    EXPECT_EQ(a.update(0.75), AnimationStatus::Playing);
+    EXPECT_EQ(a.update(0.25), AnimationStatus::Done);
+    EXPECT_EQ(a.update(0.25), AnimationStatus::Playing);
+    SkeletonAsset longer;
+    longer.animations = {{"idle", 2.0}, {"boom", 1.0}};
+    world.resources().catalogue().setSkeleton("docs:candy.json", longer);
+    EXPECT_EQ(a.update(1.0), AnimationStatus::Playing);
+    EXPECT_EQ(a.update(0.75), AnimationStatus::Done);
+    a.pushAnimation("idle", false, 0);
+    a.clearAnimation();
+    a.pushAnimation("boom", false, 0);
+    EXPECT_EQ(a.update(0.75), AnimationStatus::Playing);
+    EXPECT_EQ(a.update(0.25), AnimationStatus::Done);
+}
+
 }  // namespace
 }  // namespace engine
