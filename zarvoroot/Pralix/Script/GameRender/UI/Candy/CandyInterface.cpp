@@ -48,14 +48,15 @@ void CandyInterface::initialize() {
 
 void CandyInterface::update(double dt) {
     if (!candy_infos) candy_infos.emplace();
-    std::vector<CandyPtr> busyOnes;
-    busyOnes.reserve(static_cast<size_t>(kPoolSide * kPoolSide));
+    std::vector<CandyPtr>& busyOnes = updating_;
+    busyOnes.clear();
     for (const auto& [row, columns] : *candy_infos)
         for (const auto& [column, candy] : columns)
             if (candy && (candy->stage == st::CANDY_PLAY_ANI || candy->stage == st::CANDY_MOVEING ||
                           candy->stage == st::CANDY_DROPING))
                 busyOnes.push_back(candy);
     for (const auto& candy : busyOnes) candy->update(dt);
+    busyOnes.clear();
 }
 
 void CandyInterface::clear() {

@@ -72,6 +72,8 @@ class CandyInterface : public ScreenFacade {
 
     std::optional<std::map<int64_t, std::map<int64_t, CandyPtr>>> candy_infos;
     std::vector<CandyPtr> candyCache;
+    // update's list of the widgets it advances, kept for its room; empty between frames.
+    std::vector<CandyPtr> updating_;
     std::optional<Candy::SwapCallback> _swap_cb;
 };
 
