@@ -168,9 +168,9 @@ DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double to
                                             const DropSurvey& survey) const {
     double next = totalStep;
     bool goesOn = false;
-    for (size_t at = 1; at < survey.candy.size(); ++at) {
-        const int64_t c = static_cast<int64_t>(at);
-        for (int64_t r : survey.candy[at]) {
+    for (size_t column = 1; column < survey.candy.size(); ++column) {
+        const int64_t c = static_cast<int64_t>(column);
+        for (int64_t r : survey.candy[column]) {
             // A record of no real candy never moves; planning its fall would plan forever.
             const BeanCandyInfo* candy = c_.logicCandy.boardCandy(r, c);
             if (!candy || !candy->isValid()) continue;
@@ -182,9 +182,9 @@ DropEvent LogicGravity::getMinTotalDropStep(const CandyMoveMap* moves, double to
             if (next == totalStep || at < next) next = at;
         }
     }
-    for (size_t at = 1; at < survey.empty.size(); ++at) {
-        const int64_t c = static_cast<int64_t>(at);
-        const std::vector<int64_t>& rows = survey.empty[at];
+    for (size_t column = 1; column < survey.empty.size(); ++column) {
+        const int64_t c = static_cast<int64_t>(column);
+        const std::vector<int64_t>& rows = survey.empty[column];
         if (rows.empty()) continue;
         int64_t top = rows.front();
         bool open = true;

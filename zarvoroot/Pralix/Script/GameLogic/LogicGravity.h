@@ -22,7 +22,6 @@ class LogicController;
 // During one drop: the fall record of the candy that stands in each cell now, by cell. Records stand
 // only on board cells, which the table always covers; it is walked rows first, then columns.
 using CandyMoveMap = CellIndex<BeanCandyMoveInfoPtr>;
-using CandyMoveMapPtr = std::shared_ptr<CandyMoveMap>;
 // By column (entry 0 unused), an ascending list of rows.
 using ColumnRows = std::vector<std::vector<int64_t>>;
 
