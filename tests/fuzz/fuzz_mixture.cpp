@@ -1,8 +1,10 @@
 // Gaussian-mixture files and their JSON sources from arbitrary texts: the text is loaded as a mixture file,
 // then converted as a JSON source and the result loaded; a mixture that loads is asked for its cheapest
-// component, its Jacobian and its mean pose.
+// component, its Jacobian and its mean pose, whose residual row must be finite there.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "platform/engine/World.h"
@@ -20,10 +22,20 @@ void tryLoad(const std::string& path) {
         return;
     }
     const Eigen::RowVectorXd at = model.means.front();
-    (void)model.MinAPriori(at);
+    // At a component's own mean the cheapest cost is at most that component's constant, so a mixture
+    // that loads answers a residual row of real, finite numbers there.
+    if (!model.MinAPriori(at).minloglike.allFinite()) std::abort();
     (void)model.dx(at);
     (void)model.APriori(at);
     (void)model.MeanPose();
+    // A point that is not finite numbers is refused, not answered with a row that is not.
+    Eigen::RowVectorXd nowhere = at;
+    nowhere(0) = std::numeric_limits<double>::quiet_NaN();
+    try {
+        (void)model.MinAPriori(nowhere);
+        std::abort();
+    } catch (const engine::TensorError&) {
+    }
 }
 
 }  // namespace

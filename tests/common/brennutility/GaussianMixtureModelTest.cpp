@@ -176,8 +176,11 @@ TEST_F(Mixture, RefusesBadComponentsAndKeepsTheLoadedMixture) {
     auto indefinite = twoUnitComponents();
     indefinite[0].covariance << 1, 2, 2, 1;
     EXPECT_THROW(load(indefinite), TensorError);
-    EXPECT_EQ(lines(engine::LogLevel::Error).size(), 2u);
-    EXPECT_EQ(model->n(), 2);
+    // A weight above what the normaliser allows: c = 10/sqrt(2π) is above 1, and sqrt(-log c) not real.
+    EXPECT_THROW(load({{Eigen::RowVectorXd::Zero(1), Eigen::MatrixXd::Identity(1, 1), 10}}), TensorError);
+    EXPECT_EQ(lines(engine::LogLevel::Error).size(), 3u);
+    EXPECT_NE(lines(engine::LogLevel::Error).back().find("above 0"), std::string::npos);
+    ASSERT_EQ(model->n(), 2);
     EXPECT_EQ(model->means[1], Eigen::RowVector2d(2, 0));
 
     EXPECT_THROW(model->Load("docs:missing.tensor"), TensorError);

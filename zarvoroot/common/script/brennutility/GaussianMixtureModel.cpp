@@ -86,8 +86,14 @@ void GaussianMixtureModel::Load(const std::string& tensorfile) {
     const double logSmallest = *std::min_element(logScales.begin(), logScales.end());
     const double logNormal = 0.5 * static_cast<double>(D) * std::log(2 * std::numbers::pi);
     std::vector<double> newConsts;
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i) {
         newConsts.push_back(logWeights[i] + logSmallest - logNormal - logScales[i]);
+        // The residual row ends with sqrt(-log cᵢ): a constant above 1 (a weight above what the
+        // normaliser allows) has no real root.
+        if (!(newConsts.back() <= 0))
+            refuse("the weight of component " + std::to_string(i) + " makes the logarithm of its constant " +
+                   numberText(newConsts.back()) + ", above 0");
+    }
 
     means = std::move(newMeans);
     covrsinvlow = std::move(newLow);
@@ -100,6 +106,7 @@ void GaussianMixtureModel::requirePoint(const Eigen::Ref<const Eigen::RowVectorX
     if (x.size() != dimension())
         throw TensorError("a point of " + std::to_string(x.size()) + " elements for a mixture of dimension " +
                           std::to_string(dimension()));
+    if (!x.allFinite()) throw TensorError("a point that is not finite numbers for a mixture");
 }
 
 Eigen::RowVectorXd GaussianMixtureModel::residual(Eigen::Index i,

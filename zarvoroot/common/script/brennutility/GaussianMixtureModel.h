@@ -22,8 +22,9 @@ class GaussianMixtureModel {
     };
 
     // Reads the mixture file (a resource path) written by GMM_Json2Tensor. A file that cannot be read or
-    // holds no valid mixture, a weight at or below 0 or a covariance that is not positive definite fails
-    // with TensorError (the last two also with an ERROR line) and leaves the model as it was.
+    // holds no valid mixture, a weight at or below 0, a covariance that is not positive definite or a
+    // component whose constant is above 1 (its residual would end with the root of a negative number)
+    // fails with TensorError (the last three also with an ERROR line) and leaves the model as it was.
     void Load(const std::string& tensorfile);
 
     Eigen::Index n() const { return static_cast<Eigen::Index>(means.size()); }
@@ -31,6 +32,8 @@ class GaussianMixtureModel {
 
     // Σ cᵢ·μᵢ.
     Eigen::RowVectorXd MeanPose() const;
+    // The answers below fail with TensorError for a point of another dimension or one that is not
+    // finite numbers.
     // Σ costᵢ(x).
     double APriori(const Eigen::Ref<const Eigen::RowVectorXd>& x) const;
     // The cheapest component at x (the lower index on equal costs).

@@ -17,19 +17,24 @@ Tensor like(const Tensor& x, const Eigen::ArrayXd& values) {
 Tensor Robustifer::Robustify(const Tensor& x) const {
     const Eigen::ArrayXd v = x.flat().array();
     const double s2 = sigmavalue * sigmavalue;
-    return like(x, v.sign() * s2 * v.square() / (s2 + v.square()));
+    // σ² times a ratio of at most 1, so that a large square does not overflow the product; where the
+    // square itself overflows, the limit ±σ² (rather than ∞/∞).
+    return like(x,
+                v.square().isInf().select(v.sign() * s2, v.sign() * s2 * (v.square() / (s2 + v.square()))));
 }
 
 Eigen::VectorXd Robustifer::PD_X_Robustify(const Tensor& x) const {
     const Eigen::ArrayXd v = x.flat().array();
     const double s2 = sigmavalue * sigmavalue;
-    return (2 * v.abs() * s2 * s2 / (s2 + v.square()).square()).matrix();
+    // Where the square overflows, the limit 0 (rather than ∞/∞).
+    return v.square().isInf().select(0.0, 2 * v.abs() * s2 * s2 / (s2 + v.square()).square()).matrix();
 }
 
 Tensor Robustifer::SignedSqrt_Robustify(const Tensor& x) const {
     const Eigen::ArrayXd v = x.flat().array();
     const double s = std::abs(sigmavalue);
-    return like(x, s * v / (s * s + v.square()).sqrt());
+    // Where the square overflows, the limit ±σ (rather than a finite element over an infinite root).
+    return like(x, v.square().isInf().select(v.sign() * s, s * v / (s * s + v.square()).sqrt()));
 }
 
 Eigen::VectorXd Robustifer::PD_X_SignedSqrt_Robustify(const Tensor& x) const {

@@ -9,8 +9,9 @@ class oneeurofilter {
     explicit oneeurofilter(double t0, double x0, double dx0 = 0, double min_cutoff = 1, double beta = 0,
                            double d_cutoff = 1);
 
-    // The filtered value of the sample x at time t. A sample at or before the last time leaves the filter
-    // as it was and gives the last value.
+    // The filtered value of the sample x at time t. A sample at or before the last time, and one whose
+    // time or value is not a finite number (with a warning), leaves the filter as it was and gives the
+    // last value.
     double filter(double t, double x);
 
     // r / (r + 1) with r = 2π·cutoff·t_e.

@@ -17,7 +17,8 @@ class oneeurofilter_tensor {
                          double min_cutoff = 1, double beta = 0, double d_cutoff = 1);
 
     // The filtered value of the sample x at time t, a new tensor of x's shape. A sample at or before the
-    // last time leaves the filter as it was and gives the last value.
+    // last time, and one whose time or any element is not a finite number (with a warning), leaves the
+    // filter as it was and gives the last value.
     Tensor filter(double t, const Tensor& x);
 
     static double smoothing_factor(double t_e, double cutoff);
