@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/engine/World.h"
 #include "zarvoroot/common/script/videodecet/PointFileReader.h"
@@ -181,6 +183,40 @@ TEST(paserserviceTest, ABadTokenEmptiesItsLineAndAMissingFileCallsNothing) {
     world.services().settle();
     EXPECT_TRUE(none.lines.empty());
     EXPECT_TRUE(world.log().contains("cannot be opened", engine::LogLevel::Error));
+}
+
+TEST(paserserviceTest, AFolderOrAPathThatCannotBeReadIsAnErrorBeforeAnyCallback) {
+    engine::World world;
+    ServiceCallbackRegistry registry(world.newAgent());
+    std::filesystem::create_directories(world.folder() / "points");
+    const std::string folder = (world.folder() / "points").string();
+    using Parse = std::function<bool(Collector&, const std::string&)>;
+    const std::vector<std::pair<const char*, Parse>> parsers = {
+        {"action",
+         [](Collector& c, const std::string& p) {
+             return paserservice_action::PaserFile(c.agent, c.index, kVideo, p);
+         }},
+        {"point",
+         [](Collector& c, const std::string& p) {
+             return paserservice_point::PaserFile(c.agent, c.index, kVideo, p);
+         }},
+        {"body",
+         [](Collector& c, const std::string& p) {
+             return paserservice_body::PaserFile(c.bodyAgent, c.bodyIndex, kVideo, p);
+         }},
+    };
+    for (const std::string& path : {folder, folder + "/", folder + "/missing.txt"}) {
+        for (const auto& [name, parse] : parsers) {
+            world.log().clear();
+            Collector none(registry);
+            EXPECT_FALSE(parse(none, path)) << name << " " << path;
+            world.services().settle();
+            EXPECT_TRUE(none.lines.empty()) << name << " " << path;
+            EXPECT_TRUE(
+                world.log().contains("point file:" + path + " cannot be opened", engine::LogLevel::Error))
+                << name << " " << path;
+        }
+    }
 }
 
 }  // namespace

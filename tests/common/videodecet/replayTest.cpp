@@ -249,3 +249,45 @@ TEST_F(ReplayTest, TheVideoReplayFindsFacesInTheShownPictureAndHoldsItsCallbacks
 
 }  // namespace
 }  // namespace zarvoroot
+
+namespace zarvoroot {
+namespace {
+
+// Every operation of the detector interface, called on a replay detector that has not been initialised.
+TEST_F(ReplayTest, EveryOperationBeforeInitializeIsSafeAndAnswersNothing) {
+    windowsvideodetect_file file;
+    windowsvideodetect_video video;
+    windowsvideodetect_body body;
+    for (ReplayDetector* d : std::initializer_list<ReplayDetector*>{&file, &video, &body}) {
+        d->SetShow(false);
+        d->SetShow(true);
+        d->SetDebugPointShow(false);
+        d->ShowKeypoint(true);
+        d->SetTexture(engine::Vec2(8, 8), 1);
+        d->resetDetectFlag();
+        d->switchHandSignal(true);
+        d->SetCnnSegMark(true);
+        d->ActiveActions({2});
+        d->AddNewframeCallback(std::make_shared<const std::function<void()>>([] {}));
+        d->UpdateKeypoints(0, engine::Vec2Array(106, engine::Vec2(1, 1)));
+        EXPECT_FALSE(d->Update(kUpdate));
+        EXPECT_EQ(d->GetFaces(), nullptr);
+        EXPECT_EQ(d->GetActions(), nullptr);
+        EXPECT_EQ(d->isAction(2), nullptr);
+        EXPECT_EQ(d->GetVideoTexture(), engine::SlotTexture());
+        EXPECT_EQ(d->GetVideoFrame(), nullptr);
+        EXPECT_FALSE(d->NeedHandDetect());
+        const auto points = d->GetPixelFacekeypointArray();
+        EXPECT_TRUE(!points || points->empty());
+        d->GetBodyPoints();
+        d->GetVideoSize();
+        d->GetNewFaceLandMark();
+    }
+    // Initialising afterwards starts each as usual.
+    start(file, "output%04d.png", "action.txt");
+    EXPECT_TRUE(file.Update(kUpdate));
+    EXPECT_NE(file.GetFaces(), nullptr);
+}
+
+}  // namespace
+}  // namespace zarvoroot

@@ -26,7 +26,10 @@ class windowsvideodetect_file : public ReplayDetector {
     // Replaces the landmarks of face idx (from 0) of the current frame in the stored replay data; an
     // index without a face is ignored with a log line.
     void UpdateKeypoints(int idx, const engine::Vec2Array& keypoint) override;
-    void SetShow(bool isShow) override { animation->SetShow(isShow); }
+    // Nothing before Initialize, which makes the video quad.
+    void SetShow(bool isShow) override {
+        if (animation) animation->SetShow(isShow);
+    }
     void SetDebugPointShow(bool isShow) override { isShowDebugPoint = isShow; }
 
     std::vector<Faces> faceframes;
