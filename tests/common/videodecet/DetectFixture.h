@@ -9,6 +9,7 @@
 #include "platform/host/ml/MachineLearning.h"
 #include "zarvoroot/common/script/videodecet/DetectGlobals.h"
 #include "zarvoroot/common/script/videodecet/basevideodetect.h"
+#include "zarvoroot/common/script/videodecet/cnnsegg.h"
 
 namespace zarvoroot::testing {
 
@@ -20,8 +21,14 @@ class LandmarkDetector : public basevideodetect {
 
 class DetectFixture : public ::testing::Test {
   protected:
-    DetectFixture() { g_videodetect = &detector; }
-    ~DetectFixture() override { g_videodetect = nullptr; }
+    DetectFixture() {
+        g_videodetect = &detector;
+        g_cnnsegg = &single;
+    }
+    ~DetectFixture() override {
+        g_videodetect = nullptr;
+        g_cnnsegg = nullptr;
+    }
 
     host::MachineLearning& ml() { return world.machineLearning(); }
     bool logged(const std::string& text, engine::LogLevel level) { return world.log().contains(text, level); }
@@ -36,6 +43,8 @@ class DetectFixture : public ::testing::Test {
 
     engine::World world;
     LandmarkDetector detector;
+    // The process's single full-body front.
+    cnnsegg single;
 };
 
 }  // namespace zarvoroot::testing

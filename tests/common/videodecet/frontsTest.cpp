@@ -115,10 +115,25 @@ TEST_F(FrontTest, ClearingTheMarkStopsFeedingButKeepsTheShellInitialised) {
     EXPECT_FALSE(body.GetSegCls().newupd);
 }
 
-TEST_F(FrontTest, TheSingleFrontExistsOnWindowsAndPhonesOnly) {
-    EXPECT_NE(cnnseg(engine::Platform::Windows), nullptr);
-    EXPECT_NE(cnnseg(engine::Platform::Android), nullptr);
+template <class T>
+concept TakesAType = requires(T& front) {
+    front.SetType(1);
+};
+template <class T>
+concept GivesPoints = requires(T& front) {
+    front.GetSegKeypointArray();
+};
+static_assert(TakesAType<facecnnseg> && GivesPoints<facecnnseg>);
+static_assert(!TakesAType<cnnsegg> && !GivesPoints<cnnsegg>, "the single front has no type and no points");
+
+TEST_F(FrontTest, TheSingleFrontIsTheProcesssOneObjectOnWindowsAndPhonesOnly) {
+    for (engine::Platform p : {engine::Platform::Windows, engine::Platform::Android, engine::Platform::IOS})
+        EXPECT_EQ(cnnseg(p), &single);
     EXPECT_EQ(cnnseg(engine::Platform::Other), nullptr);
+    // A mark set through one hand is seen through the other.
+    cnnseg(engine::Platform::Windows)->SetCnnSegMark(true);
+    EXPECT_TRUE(single.GetSegmentMark());
+    EXPECT_EQ(single.GetSegTextureAndBox(), std::nullopt);
 }
 
 }  // namespace

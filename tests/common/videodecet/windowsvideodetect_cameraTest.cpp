@@ -157,8 +157,10 @@ TEST_F(windowsvideodetect_cameraTest, ShowingTheVideoAppliesOnlyChanges) {
 
 TEST_F(windowsvideodetect_cameraTest, TheSegmentationMarkReachesTheSingleFront) {
     d.SetCnnSegMark(true);
-    ASSERT_NE(d.cnnseg, nullptr);
-    EXPECT_TRUE(d.cnnseg->GetSegmentMark());
+    // The detector shares the process's one front with the front function.
+    EXPECT_EQ(d.cnnseg, &single);
+    EXPECT_EQ(d.cnnseg, cnnseg(engine::Platform::Windows));
+    EXPECT_TRUE(cnnseg(engine::Platform::Windows)->GetSegmentMark());
 }
 
 TEST(windowsvideodetect_cameraOpenTest, ACameraThatDoesNotOpenIsLoggedAndTriedOnce) {

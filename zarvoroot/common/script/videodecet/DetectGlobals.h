@@ -7,11 +7,15 @@ namespace zarvoroot {
 class basevideodetect;
 class faceseg;
 class DetectorLayers;
+class cnnsegg;
 
 // The detector of the process, as the detector selection chose it.
 inline basevideodetect* g_videodetect = nullptr;
 // The segmentation and detection registry, owned by the component that starts effects.
 inline faceseg* g_faceseg = nullptr;
+// The single full-body segmentation front outside the registry, owned like the registry; the front
+// function cnnseg and the webcam detector both hand out this one.
+inline cnnsegg* g_cnnsegg = nullptr;
 // The render queue's layers that detectors draw the camera image and their debug points into.
 inline DetectorLayers* g_detectorlayers = nullptr;
 

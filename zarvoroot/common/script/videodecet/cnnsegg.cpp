@@ -1,10 +1,12 @@
 #include "zarvoroot/common/script/videodecet/cnnsegg.h"
 
+#include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+
 namespace zarvoroot {
 
-std::unique_ptr<cnnsegg> cnnseg(engine::Platform platform) {
+cnnsegg* cnnseg(engine::Platform platform) {
     if (platform == engine::Platform::Other) return nullptr;
-    return std::make_unique<cnnsegg>();
+    return g_cnnsegg;
 }
 
 }  // namespace zarvoroot

@@ -55,7 +55,8 @@ class windowsvideodetect_camera : public basevideodetect {
     std::optional<Persons> actioninfos;
     std::vector<float> bodypoints;
     std::vector<std::unique_ptr<PointNode>> pointrenders;
-    std::unique_ptr<cnnsegg> cnnseg;
+    // The process's single front, not owned; nothing where the platform has none.
+    cnnsegg* cnnseg = nullptr;
     FrameCallbackList newframecallback;
     bool isShowDebugPoint = true;
     bool detectHandClassify = false;
