@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -82,6 +83,75 @@ TEST_F(ServiceCallbackRegistryTest, TheDebuggerFollowsEachCall) {
     EXPECT_EQ(zarvodebug::state().followOff, 1);
     _DEBUG = false;
     zarvodebug::reset();
+}
+
+// What a service argument can fill, decided where the callable is made into a registrable one.
+static_assert(service_callback_detail::kTakesCopies<int> &&
+              service_callback_detail::kTakesCopies<const std::string&>);
+static_assert(!service_callback_detail::kTakesCopies<int&> &&
+              !service_callback_detail::kTakesCopies<std::string&&> &&
+              !service_callback_detail::kTakesCopies<std::unique_ptr<int>>);
+
+TEST_F(ServiceCallbackRegistryTest, AnEmptyCallableIsRefusedWhereItIsRegistered) {
+    const std::function<void(int)> none;
+    void (*nothing)(int) = nullptr;
+    for (ServiceCallback empty : {ServiceCallback{}, serviceCallback(none), serviceCallback(nothing)}) {
+        world.log().clear();
+        auto [agent, index] = registry.RegisterCallback(std::move(empty));
+        EXPECT_EQ(index, 0);
+        EXPECT_FALSE(agent);
+        EXPECT_TRUE(world.log().contains("an empty callable is refused", engine::LogLevel::Error));
+    }
+    EXPECT_EQ(registry.size(), 0u);
+    EXPECT_EQ(registry.RegisterCallback(serviceCallback([](int) {})).second, 1);
+}
+
+// A worker that hands back the kinds it was written with.
+struct Sender {
+    template <class... Args>
+    void send(const CallbackAgent& agent, int64_t index, Args... args) {
+        replies.push_back(agent.CallbackFunction(index, args...));
+    }
+    std::vector<engine::AgentReply> replies;
+};
+
+TEST_F(ServiceCallbackRegistryTest,
+       AServicesArgumentsAreCheckedAgainstTheRegisteredKindsBeforeTheyAreQueued) {
+    std::vector<std::string> got;
+    auto [agent, index] = registry.RegisterCallback(serviceCallback(
+        [&](int64_t frame, const std::string& tex) { got.push_back(std::to_string(frame) + tex); }));
+    engine::Service<Sender> sender(world.services(), "test.sender");
+    // An int where an int64_t is taken, and a text literal where a string is.
+    sender.call<bool>([agent = agent, index = index](Sender& s) {
+        s.send(agent, index, 1, std::string("a"));
+        s.send(agent, index, int64_t{2}, "b");
+        s.send(agent, index, int64_t{3});
+        return true;
+    });
+    // Refused in the service's context, before anything reached the frame.
+    int refused = 0;
+    for (const auto& l : world.log().lines())
+        refused += l.level == engine::LogLevel::Error &&
+                   l.text.find("arguments of other kinds than callback 1 takes") != std::string::npos;
+    EXPECT_EQ(refused, 3);
+    sender.call<bool>([agent = agent, index = index](Sender& s) {
+        s.send(agent, index, int64_t{4}, std::string("d"));
+        return true;
+    });
+    world.step(0.016);
+    EXPECT_EQ(got, std::vector<std::string>{"4d"});
+    // A callable over the raw arguments has no kinds to check against: the call runs and checks itself.
+    int raw = 0;
+    auto [rawAgent, rawIndex] = registry.RegisterCallback([&](const ServiceArgs& args) -> std::any {
+        raw += static_cast<int>(args.size());
+        return {};
+    });
+    sender.call<bool>([rawAgent = rawAgent, rawIndex = rawIndex](Sender& s) {
+        s.send(rawAgent, rawIndex, 1, "x");
+        return true;
+    });
+    world.step(0.016);
+    EXPECT_EQ(raw, 2);
 }
 
 // The texture-load shape of the protocol: a worker hands frames back through the agent, they arrive on

@@ -17,8 +17,14 @@ void ServiceCallbackRegistry::Initialize() {
 }
 
 std::pair<CallbackAgent, int64_t> ServiceCallbackRegistry::RegisterCallback(ServiceCallback func) {
+    if (!func) {
+        ERROR("RegisterCallback: an empty callable is refused");
+        return {CallbackAgent(), 0};
+    }
+    std::shared_ptr<const ServiceArgKinds> kinds = func.kinds();
     servicecallbacks.push_back(std::move(func));
-    return {CallbackAgent(agent_, this), static_cast<int64_t>(servicecallbacks.size())};
+    const auto index = static_cast<int64_t>(servicecallbacks.size());
+    return {CallbackAgent(agent_, this, index, std::move(kinds)), index};
 }
 
 std::any ServiceCallbackRegistry::CallbackFunction(int64_t index, const ServiceArgs& args) {

@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -19,29 +22,62 @@ namespace zarvoroot {
 
 // What a service hands back, in its order.
 using ServiceArgs = std::vector<std::any>;
-// A registered callable: the service's arguments in, its first result out (empty for none).
-using ServiceCallback = std::function<std::any(const ServiceArgs&)>;
+// The kinds of the arguments a callable takes, in order.
+using ServiceArgKinds = std::vector<std::type_index>;
+
+// A registered callable: the service's arguments in, its first result out (empty for none). One made
+// by serviceCallback also knows the kinds of the arguments it takes, so that a service's call can be
+// checked against them before it is queued.
+class ServiceCallback {
+  public:
+    using Call = std::function<std::any(const ServiceArgs&)>;
+
+    ServiceCallback() = default;
+    // A callable over the arguments as they come, of kinds it checks itself.
+    template <class F>
+    requires std::is_invocable_r_v<std::any, F&, const ServiceArgs&> &&
+        (!std::is_same_v<std::decay_t<F>, ServiceCallback>)ServiceCallback(F call)
+        : call_(std::move(call)) {}
+    ServiceCallback(Call call, ServiceArgKinds kinds)
+        : call_(std::move(call)), kinds_(std::make_shared<const ServiceArgKinds>(std::move(kinds))) {}
+
+    explicit operator bool() const { return static_cast<bool>(call_); }
+    std::any operator()(const ServiceArgs& args) const { return call_(args); }
+    // Nothing when the kinds are not known.
+    const std::shared_ptr<const ServiceArgKinds>& kinds() const { return kinds_; }
+
+  private:
+    Call call_;
+    std::shared_ptr<const ServiceArgKinds> kinds_;
+};
 
 class ServiceCallbackRegistry;
 
-// The frame's agent as services hold it.
+// The frame's agent as services hold it, with what it knows of the callable registered with it.
 class CallbackAgent {
   public:
     CallbackAgent() = default;
-    CallbackAgent(engine::Agent agent, ServiceCallbackRegistry* registry)
-        : agent_(std::move(agent)), registry_(registry) {}
+    CallbackAgent(engine::Agent agent, ServiceCallbackRegistry* registry, int64_t index = 0,
+                  std::shared_ptr<const ServiceArgKinds> kinds = nullptr)
+        : agent_(std::move(agent)), registry_(registry), index_(index), kinds_(std::move(kinds)) {}
 
     engine::AgentHandle handle() const { return agent_.handle(); }
     explicit operator bool() const { return registry_ != nullptr; }
 
     // Queues CallbackFunction(index, args...) for the frame's context; the reply holds the callable's
-    // first result once it has run. Callable from any context.
+    // first result once it has run. Callable from any context. For the index this agent was handed out
+    // with, arguments of other kinds than its callable takes are logged here and nothing is queued.
     template <class... Args>
     engine::AgentReply CallbackFunction(int64_t index, Args&&... args) const;
 
   private:
+    template <class... Args>
+    bool takes(int64_t index) const;
+
     engine::Agent agent_;
     ServiceCallbackRegistry* registry_ = nullptr;
+    int64_t index_ = 0;
+    std::shared_ptr<const ServiceArgKinds> kinds_;
 };
 
 class ServiceCallbackRegistry {
@@ -55,7 +91,8 @@ class ServiceCallbackRegistry {
 
     // The frame's Initialize: the list starts again, empty.
     void Initialize();
-    // Appends the callable; the frame's agent and the callable's index, counted from 1.
+    // Appends the callable; the frame's agent and the callable's index, counted from 1. An empty
+    // callable is refused with an ERROR line: an agent that calls nothing and index 0.
     std::pair<CallbackAgent, int64_t> RegisterCallback(ServiceCallback func);
     // Runs the callable at `index` with the arguments and returns its first result. An index never
     // handed out is logged and nothing is called.
@@ -69,8 +106,17 @@ class ServiceCallbackRegistry {
 };
 
 template <class... Args>
+bool CallbackAgent::takes(int64_t index) const {
+    if (!kinds_ || index != index_) return true;
+    const ServiceArgKinds given{std::type_index(typeid(std::decay_t<Args>))...};
+    if (given == *kinds_) return true;
+    ERROR("CallbackFunction: arguments of other kinds than callback " + std::to_string(index) + " takes");
+    return false;
+}
+
+template <class... Args>
 engine::AgentReply CallbackAgent::CallbackFunction(int64_t index, Args&&... args) const {
-    if (!registry_) return {};
+    if (!registry_ || !takes<Args...>(index)) return {};
     return agent_.call([registry = registry_, index,
                         packed = ServiceArgs{std::any(std::decay_t<Args>(std::forward<Args>(args)))...}] {
         return registry->CallbackFunction(index, packed);
@@ -99,9 +145,20 @@ std::any firstResult(R&& r) {
     }
 }
 
+// A service's arguments are copies held by the registry: a callable takes each by value or by const
+// reference, of a kind that can be copied.
+template <class A>
+inline constexpr bool kTakesCopies = (!std::is_reference_v<A> ||
+                                      (std::is_lvalue_reference_v<A> &&
+                                       std::is_const_v<std::remove_reference_t<A>>)) &&
+                                     std::is_copy_constructible_v<std::remove_cvref_t<A>>;
+
 template <class R, class... A>
 ServiceCallback wrap(std::function<R(A...)> fn) {
-    return [fn = std::move(fn)](const ServiceArgs& args) -> std::any {
+    static_assert((kTakesCopies<A> && ...),
+                  "a service callback takes its arguments by value or by const reference, of copyable kinds");
+    if (!fn) return {};
+    ServiceCallback::Call call = [fn = std::move(fn)](const ServiceArgs& args) -> std::any {
         return [&]<size_t... I>(std::index_sequence<I...>)->std::any {
             if (args.size() != sizeof...(A) ||
                 !((std::any_cast<std::decay_t<A>>(&args[I]) != nullptr) && ...)) {
@@ -117,13 +174,16 @@ ServiceCallback wrap(std::function<R(A...)> fn) {
         }
         (std::index_sequence_for<A...>{});
     };
+    return ServiceCallback(std::move(call), ServiceArgKinds{std::type_index(typeid(std::decay_t<A>))...});
 }
 
 }  // namespace service_callback_detail
 
 // A registrable callable from a typed one: the service's arguments must be of the parameters' kinds
-// (otherwise an ERROR line and nothing is called); of a result that is a tuple or pair only the first
-// element goes back.
+// (otherwise an ERROR line and nothing is called, when the service calls through the agent of its
+// registration and again when the call runs); of a result that is a tuple or pair only the first
+// element goes back. Parameters that no service argument could fill do not compile; an empty function
+// gives an empty callable, which the registry refuses.
 template <class F>
 ServiceCallback serviceCallback(F f) {
     return service_callback_detail::wrap(std::function(std::move(f)));
