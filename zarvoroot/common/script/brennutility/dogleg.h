@@ -46,6 +46,9 @@ struct DoglegSummary {
 
 // Solves from x and writes the final point into x. A residual or Jacobian function that throws ends the
 // call with its error and leaves x as it was. The config's ub and lb are set to 0.9 and 0.05.
+// A trial whose gain ratio is not a finite number (residuals that are not numbers, or squared norms
+// beyond the double range) is rejected and shrinks the radius; the radius stays within the double
+// range, and one iteration tries at most max_fevals steps.
 DoglegSummary dogleg(const std::vector<ResidualBlock>& funcs, Tensor& x, DoglegConfig& config);
 DoglegSummary dogleg(const std::vector<ResidualBlock>& funcs, Tensor& x);
 
