@@ -233,6 +233,7 @@ class Game {
         const int64_t bound = frameBound(info["wincondition"]);
         const int64_t stepLimit = logic.winCondition.getWinConditionStep();
         const int64_t timeLimit = logic.winCondition.getWinConditionTime();
+        timed_ = timeLimit > 0;
         int64_t afterResult = -1;
         bool wasRunning = false;
         bool noMove = false;
@@ -306,6 +307,9 @@ class Game {
     SoakResult& finish(SoakResult& out) {
         out.hostOutput = output_;
         out.pass = pass_;
+        out.score = score_;
+        out.online = online_;
+        out.timed = timed_;
         return out;
     }
 
@@ -319,6 +323,8 @@ class Game {
             if (++results_ == 1) {
                 const Json* d = zarvoroot::json::find(entry, "detail");
                 pass_ = d ? zarvoroot::json::getInt(*d, "pass", 0) : 0;
+                const Json* score = d ? zarvoroot::json::find(*d, "score") : nullptr;
+                score_ = score && score->is_number() ? score->get<double>() : 0;
             }
         }
     }
@@ -366,10 +372,23 @@ class Game {
     std::string output_;
     int64_t results_ = 0;
     int64_t pass_ = 0;
+    double score_ = 0;
     bool online_ = false;
+    bool timed_ = false;
 };
 
 }  // namespace
+
+std::string SoakGame::compareScreens(const SoakResult& headless, const SoakResult& gameScreen) {
+    if (!headless.failure.empty() || !gameScreen.failure.empty() || headless.online || headless.timed)
+        return {};
+    if (headless.pass == gameScreen.pass && headless.score == gameScreen.score) return {};
+    auto ended = [](const SoakResult& r) {
+        return "pass " + std::to_string(r.pass) + " score " + std::to_string(static_cast<int64_t>(r.score));
+    };
+    return "the screens ended the game differently: headless " + ended(headless) + ", game screen " +
+           ended(gameScreen);
+}
 
 SoakResult SoakGame::play(uint64_t seed, bool gameScreen) {
     Game game(gameScreen);
