@@ -185,7 +185,7 @@ namespace {
 
 class Game {
   public:
-    explicit Game(bool gameScreen) {
+    Game(bool gameScreen, bool patient) : patient_(patient) {
         if (gameScreen) {
             // The runner's art catalogue gives the drawn animations their lengths.
             world_.resources().catalogue().loadFile(ZARVORO_SIM_ASSETS, &world_.log());
@@ -247,7 +247,8 @@ class Game {
             const bool ended = online_ ? logic.gameState == gs::GAME_STATE_GAME_OVER : results_ == 1;
             if (ended && afterResult < 0) afterResult = 0;
             if (afterResult >= 0 && ++afterResult > kFramesAfterResult) break;
-            const bool takesSwipe = logic.gameState == gs::GAME_STATE_RUNNING && !logic.isMoveRunning();
+            const bool takesSwipe = logic.gameState == gs::GAME_STATE_RUNNING && !logic.isMoveRunning() &&
+                                    (!patient_ || atRest(logic));
             if (takesSwipe && !wasRunning) {
                 // The board has come to rest after the start or a move.
                 bool doubtful = false;
@@ -290,6 +291,12 @@ class Game {
     }
 
   private:
+    // Nothing is left to happen: no view operation waits, no collect flight is on its way and the
+    // screen has no animation still to report.
+    bool atRest(const zarvoroot::LogicController& logic) const {
+        return logic.opInfos().empty() && logic.logicCollectOp.isAllEmpty() &&
+               !(screen_ ? screen_->busy() : gameScreen_->busy());
+    }
     // The board as the headless screen draws it as text; the game screen draws none.
     std::string boardText() const { return screen_ ? screen_->boardText() : std::string(); }
     // The type and kind of the candy the screen shows at the cell, or nothing.
@@ -364,6 +371,8 @@ class Game {
         return {};
     }
 
+    // Swipes only once everything is at rest, so that no move races the end of an earlier one.
+    const bool patient_;
     engine::World world_;
     host::GameApp host_;
     std::shared_ptr<zarvoroot::HeadlessScreen> screen_ = std::make_shared<zarvoroot::HeadlessScreen>();
@@ -390,8 +399,8 @@ std::string SoakGame::compareScreens(const SoakResult& headless, const SoakResul
            ended(gameScreen);
 }
 
-SoakResult SoakGame::play(uint64_t seed, bool gameScreen) {
-    Game game(gameScreen);
+SoakResult SoakGame::play(uint64_t seed, bool gameScreen, bool patient) {
+    Game game(gameScreen, patient);
     return game.play(seed);
 }
 
