@@ -185,7 +185,7 @@ namespace {
 
 class Game {
   public:
-    explicit Game(bool gameScreen) {
+    Game(bool gameScreen, bool patient) : patient_(patient) {
         if (gameScreen) {
             // The runner's art catalogue gives the drawn animations their lengths.
             world_.resources().catalogue().loadFile(ZARVORO_SIM_ASSETS, &world_.log());
@@ -233,6 +233,7 @@ class Game {
         const int64_t bound = frameBound(info["wincondition"]);
         const int64_t stepLimit = logic.winCondition.getWinConditionStep();
         const int64_t timeLimit = logic.winCondition.getWinConditionTime();
+        timed_ = timeLimit > 0;
         int64_t afterResult = -1;
         bool wasRunning = false;
         bool noMove = false;
@@ -246,7 +247,8 @@ class Game {
             const bool ended = online_ ? logic.gameState == gs::GAME_STATE_GAME_OVER : results_ == 1;
             if (ended && afterResult < 0) afterResult = 0;
             if (afterResult >= 0 && ++afterResult > kFramesAfterResult) break;
-            const bool takesSwipe = logic.gameState == gs::GAME_STATE_RUNNING && !logic.isMoveRunning();
+            const bool takesSwipe = logic.gameState == gs::GAME_STATE_RUNNING && !logic.isMoveRunning() &&
+                                    (!patient_ || atRest(logic));
             if (takesSwipe && !wasRunning) {
                 // The board has come to rest after the start or a move.
                 bool doubtful = false;
@@ -289,6 +291,12 @@ class Game {
     }
 
   private:
+    // Nothing is left to happen: no view operation waits, no collect flight is on its way and the
+    // screen has no animation still to report.
+    bool atRest(const zarvoroot::LogicController& logic) const {
+        return logic.opInfos().empty() && logic.logicCollectOp.isAllEmpty() &&
+               !(screen_ ? screen_->busy() : gameScreen_->busy());
+    }
     // The board as the headless screen draws it as text; the game screen draws none.
     std::string boardText() const { return screen_ ? screen_->boardText() : std::string(); }
     // The type and kind of the candy the screen shows at the cell, or nothing.
@@ -306,6 +314,9 @@ class Game {
     SoakResult& finish(SoakResult& out) {
         out.hostOutput = output_;
         out.pass = pass_;
+        out.score = score_;
+        out.online = online_;
+        out.timed = timed_;
         return out;
     }
 
@@ -319,6 +330,8 @@ class Game {
             if (++results_ == 1) {
                 const Json* d = zarvoroot::json::find(entry, "detail");
                 pass_ = d ? zarvoroot::json::getInt(*d, "pass", 0) : 0;
+                const Json* score = d ? zarvoroot::json::find(*d, "score") : nullptr;
+                score_ = score && score->is_number() ? score->get<double>() : 0;
             }
         }
     }
@@ -358,6 +371,8 @@ class Game {
         return {};
     }
 
+    // Swipes only once everything is at rest, so that no move races the end of an earlier one.
+    const bool patient_;
     engine::World world_;
     host::GameApp host_;
     std::shared_ptr<zarvoroot::HeadlessScreen> screen_ = std::make_shared<zarvoroot::HeadlessScreen>();
@@ -366,13 +381,26 @@ class Game {
     std::string output_;
     int64_t results_ = 0;
     int64_t pass_ = 0;
+    double score_ = 0;
     bool online_ = false;
+    bool timed_ = false;
 };
 
 }  // namespace
 
-SoakResult SoakGame::play(uint64_t seed, bool gameScreen) {
-    Game game(gameScreen);
+std::string SoakGame::compareScreens(const SoakResult& headless, const SoakResult& gameScreen) {
+    if (!headless.failure.empty() || !gameScreen.failure.empty() || headless.online || headless.timed)
+        return {};
+    if (headless.pass == gameScreen.pass && headless.score == gameScreen.score) return {};
+    auto ended = [](const SoakResult& r) {
+        return "pass " + std::to_string(r.pass) + " score " + std::to_string(static_cast<int64_t>(r.score));
+    };
+    return "the screens ended the game differently: headless " + ended(headless) + ", game screen " +
+           ended(gameScreen);
+}
+
+SoakResult SoakGame::play(uint64_t seed, bool gameScreen, bool patient) {
+    Game game(gameScreen, patient);
     return game.play(seed);
 }
 

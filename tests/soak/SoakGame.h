@@ -23,14 +23,24 @@ struct SoakResult {
     int64_t swipes = 0;
     int64_t frames = 0;
     int64_t pass = 0;  // the result's pass value
+    double score = 0;  // the result's score
+    bool online = false;
+    bool timed = false;  // the level has a time limit
 };
 
 class SoakGame {
   public:
     // The start message of the game for that seed.
     static zarvoroot::Json startMessage(uint64_t seed, std::string* name = nullptr);
-    // Plays the seed's game to its end, on the headless screen or on the game screen.
-    static SoakResult play(uint64_t seed, bool gameScreen = false);
+    // Plays the seed's game to its end, on the headless screen or on the game screen. A patient player
+    // swipes only once nothing is left to happen (no view operation waiting, no collect flight, no
+    // animation still to report): a move that races the end of an earlier one ends by the screen's
+    // timing, which differs between the two screens.
+    static SoakResult play(uint64_t seed, bool gameScreen = false, bool patient = false);
+    // Empty when the same seed played on both screens ended alike: a level game without a time limit
+    // ends with the same result and score on both; else what differs. A duel's result is the host's,
+    // and how many moves fit into a time limit depends on how long the screen's animations last.
+    static std::string compareScreens(const SoakResult& headless, const SoakResult& gameScreen);
 };
 
 }  // namespace zarvoro_soak

@@ -1,6 +1,9 @@
 // The soak: plays N seeded games from seed S on, checks each (see SoakGame.h), and plays every K-th game
 // twice to see that the same seed sends the same host output byte for byte.
-// Usage: soak [--games N] [--seed S] [--repeat-every K] [--screen headless|game] [--verbose]
+// With --both-screens every game is played by a patient player on the headless screen and on the game
+// screen, and a level game without a time limit must end with the same result and score on both.
+// Usage: soak [--games N] [--seed S] [--repeat-every K] [--screen headless|game] [--both-screens]
+//             [--verbose]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,7 @@ int main(int argc, char** argv) {
     int64_t repeatEvery = 4;
     bool verbose = false;
     bool gameScreen = false;
+    bool bothScreens = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* {
@@ -32,23 +36,33 @@ int main(int argc, char** argv) {
             repeatEvery = std::strtoll(next(), nullptr, 10);
         else if (a == "--screen")
             gameScreen = std::string(next()) == "game";
+        else if (a == "--both-screens")
+            bothScreens = true;
         else if (a == "--verbose")
             verbose = true;
         else {
             std::fprintf(stderr,
                          "usage: soak [--games N] [--seed S] [--repeat-every K] [--screen headless|game] "
-                         "[--verbose]\n");
+                         "[--both-screens] [--verbose]\n");
             return 2;
         }
     }
     int64_t failed = 0, open = 0, won = 0, swipes = 0, frames = 0;
     for (int64_t g = 0; g < games; ++g) {
         uint64_t s = seed + static_cast<uint64_t>(g);
-        zarvoro_soak::SoakResult r = zarvoro_soak::SoakGame::play(s, gameScreen);
+        zarvoro_soak::SoakResult r = zarvoro_soak::SoakGame::play(s, gameScreen, bothScreens);
         if (r.failure.empty() && repeatEvery > 0 && g % repeatEvery == 0) {
-            zarvoro_soak::SoakResult again = zarvoro_soak::SoakGame::play(s, gameScreen);
+            zarvoro_soak::SoakResult again = zarvoro_soak::SoakGame::play(s, gameScreen, bothScreens);
             if (again.hostOutput != r.hostOutput)
                 r.failure = "a second run of the seed sent other host output";
+        }
+        if (bothScreens && r.failure.empty()) {
+            zarvoro_soak::SoakResult other = zarvoro_soak::SoakGame::play(s, !gameScreen, true);
+            if (!other.failure.empty())
+                r.failure = std::string(gameScreen ? "headless" : "game") + " screen: " + other.failure;
+            else
+                r.failure = gameScreen ? zarvoro_soak::SoakGame::compareScreens(other, r)
+                                       : zarvoro_soak::SoakGame::compareScreens(r, other);
         }
         swipes += r.swipes;
         frames += r.frames;

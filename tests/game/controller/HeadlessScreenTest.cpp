@@ -87,6 +87,52 @@ TEST_F(HeadlessScreenTest, ASwapAnswersOncePerCandyOnTheNextFrame) {
     EXPECT_TRUE(frames(2).empty());
 }
 
+TEST_F(HeadlessScreenTest, AnExplosionsFirstEventWaitsOnlyForAPartBeforeTheBlast) {
+    namespace sp = gc::SpecCandyType;
+    namespace bt = gc::BombType;
+    struct Row {
+        int64_t kind;
+        int64_t bombType;
+        int64_t bombTime;
+        bool chained;
+        bool atOnce;
+    };
+    const Row rows[] = {
+        {sp::NORMAL, bt::HOR, 1, false, true},
+        {sp::NORMAL, bt::VER, 1, true, true},
+        {sp::HORIZONTAL_STRIPE, bt::HOR, 1, false, true},
+        {sp::VERTICAL_STRIPE, bt::VER, 1, true, false},
+        {sp::PACKING, bt::PKG, 1, false, true},
+        {sp::PACKING, bt::PKG, 1, true, false},
+        {sp::PACKING, bt::PKG_END, 2, false, true},
+        {sp::PACKING, bt::PKG_END, 2, true, false},
+    };
+    for (const Row& row : rows) {
+        layOut();
+        auto one = std::make_shared<BeanGrid<BeanCandyInfo>>();
+        (*one)[2][2] = std::make_shared<BeanCandyInfo>(3, row.kind, 2, 2);
+        screen->initCandy(one);
+        auto b = bomb(2, 2, row.bombType,
+                      row.bombType == bt::PKG ? gc::BombEndType::SHOW : gc::BombEndType::CLEAR);
+        b->bombTime = row.bombTime;
+        if (row.chained) b->bombReason = gc::BombReason::CHAIN_BOMB;
+        receiver->calls.clear();
+        screen->showCandyBomb(bombs({b}));
+        const std::string at = "kind " + std::to_string(row.kind) + " bomb " + std::to_string(row.bombType) +
+                               (row.chained ? " chained" : "");
+        if (row.atOnce) {
+            EXPECT_EQ(receiver->calls, Lines{"showCandyShowFinishPart1 2x2"}) << at;
+            EXPECT_EQ(frames(1), Lines{"showCandyShowFinishPart2 2x2"}) << at;
+        } else {
+            EXPECT_TRUE(receiver->calls.empty()) << at;
+            EXPECT_EQ(frames(1), Lines{"showCandyShowFinishPart1 2x2"}) << at;
+            EXPECT_EQ(frames(1), Lines{"showCandyShowFinishPart2 2x2"}) << at;
+        }
+        EXPECT_EQ(frames(1), Lines{"candyBombDidFinish 2x2"}) << at;
+        EXPECT_FALSE(screen->busy()) << at;
+    }
+}
+
 TEST_F(HeadlessScreenTest, BombsEndByTheirKind) {
     layOut();
     auto plain = bomb(1, 1, gc::BombType::NORMAL);
@@ -94,12 +140,12 @@ TEST_F(HeadlessScreenTest, BombsEndByTheirKind) {
     auto ray = bomb(3, 3, gc::BombType::RAY);
     auto missing = bomb(3, 9, gc::BombType::NORMAL);
     screen->showCandyBomb(bombs({plain, stripe, ray, missing}));
-    // The record whose cell has no widget is answered during the call.
-    EXPECT_EQ(receiver->calls, Lines{"candyBombDidFinish 3x9"});
+    // The record whose cell has no widget is answered during the call, and so is the first event of the
+    // plain candy's line blast, which has no part before the blast.
+    EXPECT_EQ(receiver->calls, (Lines{"showCandyShowFinishPart1 2x2", "candyBombDidFinish 3x9"}));
     EXPECT_EQ(frames(1),
-              (Lines{"candyBombDidFinish 1x1", "showCandyShowFinishPart1 2x2", "showRayShowFinish 3x3"}));
+              (Lines{"candyBombDidFinish 1x1", "showCandyShowFinishPart2 2x2", "showRayShowFinish 3x3"}));
     EXPECT_EQ(screen->candyAt(1, 1), nullptr);  // cleared
-    EXPECT_EQ(frames(1), Lines{"showCandyShowFinishPart2 2x2"});
     EXPECT_EQ(frames(1), Lines{"candyBombDidFinish 2x2"});
     EXPECT_NE(screen->candyAt(2, 2), nullptr);  // shown, not cleared
     EXPECT_NE(screen->candyAt(3, 3), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,57 @@ TEST_F(DebugHarnessTest, ACaseCallsItsOperationWithItsParametersUpToTheFirstGap)
 }
 
 TEST_F(DebugHarnessTest, CasesOfOperationsTheFacadesLackDoNothing) {
-    for (const TestCase& c : {CandyCase::showCandy(), CandyCase::startAni(3), CandyCase::endCandyAni(),
-                              CandyCase::jumpAniByName(), CandyCase::showRay(), CandyCase::testCandyRay(),
-                              CandyCase::testBarrierInit(), CandyCase::testShowBarrBomb(),
-                              MonsterCase::startAni(1), MonsterCase::startAni(4)}) {
+    for (const TestCase& c : {CandyCase::showCandy(), CandyCase::jumpAniByName(),
+                              CandyCase::testBarrierInit(), CandyCase::testShowBarrBomb()}) {
         runner.startCase(c);
         EXPECT_TRUE(frames(2).empty()) << c.funcName;
+        EXPECT_EQ(screen->candies().getCandy(1, 1)->stage, candystage::CANDY_IDLE) << c.funcName;
     }
-    EXPECT_EQ(monsters.monster(1), nullptr);
+}
+
+TEST_F(DebugHarnessTest, CandyAnimationCasesPlayOnTheFirstCell) {
+    CandyPtr first = screen->candies().getCandy(1, 1);
+    runner.startCase(CandyCase::startAni(3));
+    EXPECT_EQ(first->stage, candystage::CANDY_PLAY_ANI);
+    EXPECT_EQ(first->candylayer->spine->playing(), "a3");
+    EXPECT_EQ(screen->candies().getCandy(2, 2)->stage, candystage::CANDY_IDLE);
+    runner.startCase(CandyCase::endCandyAni());
+    EXPECT_EQ(first->stage, candystage::CANDY_IDLE);
+    EXPECT_EQ(first->candylayer->spine->playing(), "");
+    // A case that names its cell plays there.
+    runner.startCase(
+        {CandyCase::kCandy, "startCandyAniByName", {std::string("a4"), true, 0.0, int64_t{2}, int64_t{2}}});
+    EXPECT_EQ(screen->candies().getCandy(2, 2)->candylayer->spine->playing(), "a4");
+}
+
+TEST_F(DebugHarnessTest, TheRayCasesDrawAndEndTheDemonstrationBurst) {
+    runner.startCase(CandyCase::showRay());
+    EXPECT_EQ(screen->rays().getRay()->rayList.size(), 7u);
+    runner.startCase(CandyCase::hideRay());
+    EXPECT_TRUE(screen->rays().getRay()->rayList.empty());
+}
+
+TEST_F(DebugHarnessTest, TheCandyRayCaseExplodesItsSixCellsAndDrawsFiveRays) {
+    runner.startCase(CandyCase::testCandyRay());
+    EXPECT_EQ(screen->rays().getRay()->rayList.size(), 5u);
+    std::set<std::string> reports;
+    for (const auto& line : frames(120)) reports.insert(line.substr(line.find(' ') + 1));
+    EXPECT_EQ(reports, (std::set<std::string>{"candyBombDidFinish 6x6", "candyBombDidFinish 1x5",
+                                              "candyBombDidFinish 1x8", "candyBombDidFinish 2x1",
+                                              "candyBombDidFinish 7x1", "candyBombDidFinish 7x7"}));
+    // Plain explosions that leave the candies shown.
+    EXPECT_TRUE(screen->candies().getCandy(6, 6)->isShown());
+    EXPECT_TRUE(screen->candies().getCandy(1, 5)->isShown());
+}
+
+TEST_F(DebugHarnessTest, CharacterAnimationCasesWithoutANumberPlayOnCharacterOne) {
+    runner.startCase(MonsterCase::startAni(4));  // before the characters exist: nothing
+    monsters.showMonster();
+    runner.startCase(MonsterCase::startAni(4));
+    EXPECT_EQ(playing(1), "c4");
+    EXPECT_EQ(playing(2), "");
+    runner.startCase({MonsterCase::kMonster, "startMonsterAniByName", {int64_t{2}, std::string("c6"), true}});
+    EXPECT_EQ(playing(2), "c6");
 }
 
 TEST_F(DebugHarnessTest, ACaseListRunsOneCasePerIntervalAndThenRemovesItsTimer) {

@@ -240,6 +240,21 @@ void HeadlessScreen::swapCandy(const BoardPosPtr& pos1, const BoardPosPtr& pos2)
             w2);
 }
 
+bool HeadlessScreen::hasBeforePart(const CandyWidget& widget, const BeanBombInfo& bomb) {
+    namespace sp = gc::SpecCandyType;
+    const bool chained = bomb.bombReason == gc::BombReason::CHAIN_BOMB;
+    switch (widget.subtype) {
+        case sp::RAY:
+            return true;
+        case sp::HORIZONTAL_STRIPE:
+        case sp::VERTICAL_STRIPE:
+        case sp::PACKING:
+            return chained;
+        default:
+            return false;
+    }
+}
+
 void HeadlessScreen::showCandyBomb(const BombListPtr& bombInfoList) {
     record("showCandyBomb", [&] { return Json::array({of(bombInfoList)}); });
     if (!bombInfoList) return;
@@ -268,8 +283,13 @@ void HeadlessScreen::showCandyBomb(const BombListPtr& bombInfoList) {
         };
         std::vector<std::function<void()>> stages;
         if (bomb->bombType > gc::BombType::NORMAL) {
-            stages.push_back(
-                [this, bomb] { answer([&](GameRenderCallback& cb) { cb.showCandyShowFinishPart1(bomb); }); });
+            auto part1 = [this, bomb] {
+                answer([&](GameRenderCallback& cb) { cb.showCandyShowFinishPart1(bomb); });
+            };
+            if (hasBeforePart(*w, *bomb))
+                stages.push_back(part1);
+            else
+                part1();
             stages.push_back(
                 [this, bomb] { answer([&](GameRenderCallback& cb) { cb.showCandyShowFinishPart2(bomb); }); });
         }

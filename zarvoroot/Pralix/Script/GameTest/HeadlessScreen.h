@@ -1,12 +1,13 @@
 #pragma once
-// A game screen without pictures, for the runner and the tests until the real screen exists: it offers
-// every render-controller method, keeps the little widget state the methods act on (candy widgets by
-// cell, obstacle stacks, the goal panel's slots, the versus type, clock, bars, grass, boxes and
-// turntables) and raises the callbacks the game relies on. Every animation lasts one frame per stage:
-// its callback comes in a later OnUpdate, except where the screen answers during the call. It records
-// every call it receives (all but the per-frame update) as {"screen":NAME,"args":[...]} while
-// recording is on (the default); an observer sees every call either way. With neither, the calls'
-// arguments are not even written out.
+// A game screen without pictures, for the tests and the runner's headless mode: it offers every
+// render-controller method, keeps the little widget state the methods act on (candy widgets by cell,
+// obstacle stacks, the goal panel's slots, the versus type, clock, bars, grass, boxes and turntables)
+// and raises the callbacks the game relies on. Every animation lasts one frame per stage: its callback
+// comes in a later OnUpdate, except where the screen answers during the call, as the game screen does
+// (an explosion without a part before its blast reports its first event at once). It records every
+// call it receives (all but the per-frame update) as {"screen":NAME,"args":[...]} while recording is
+// on (the default); an observer sees every call either way. With neither, the calls' arguments are not
+// even written out.
 // It publishes itself as g_game_interface and as the board facade while it lives.
 #include <cstdint>
 #include <functional>
@@ -172,6 +173,9 @@ class HeadlessScreen : public GameRenderInterface,
     // Runs the remaining stages of the widget's animations of that kind now.
     void finishEarly(const CandyWidgetPtr& widget, bool birth);
     CandyWidgetPtr widgetAt(const BoardPosPtr& pos) const;
+    // Whether the widget's explosion of that record plays a part before the blast, at whose end the
+    // first event comes; without one the event comes as the explosion starts, as on the game screen.
+    static bool hasBeforePart(const CandyWidget& widget, const BeanBombInfo& bomb);
     void hideWidget(const CandyWidgetPtr& widget);
     bool levelPlay() const { return vsType_ == GameConstants::vstype::GAME_VS_LOCAL; }
     void breakLayer(int64_t row, int64_t column, int64_t type);

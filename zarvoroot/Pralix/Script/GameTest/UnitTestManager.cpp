@@ -26,16 +26,52 @@ std::optional<double> number(const std::vector<CaseParam>& args, size_t i) {
     return std::nullopt;
 }
 
+int64_t whole(const std::vector<CaseParam>& args, size_t i, int64_t otherwise) {
+    auto* v = arg<int64_t>(args, i);
+    return v ? *v : otherwise;
+}
+
 }  // namespace
 
 UnitTestManager::UnitTestManager(GameRenderController& screen, MonsterInterface& monsters) {
-    registerModule(CandyCase::kCandy, {{"swapCandy", [&screen](const std::vector<CaseParam>& a) {
-                                            auto* from = arg<BoardPosPtr>(a, 0);
-                                            auto* to = arg<BoardPosPtr>(a, 1);
-                                            if (from && to) screen.candies().swapCandy(*from, *to);
-                                        }}});
+    CandyInterface& candies = screen.candies();
+    registerModule(CandyCase::kCandy,
+                   {{"swapCandy",
+                     [&candies](const std::vector<CaseParam>& a) {
+                         auto* from = arg<BoardPosPtr>(a, 0);
+                         auto* to = arg<BoardPosPtr>(a, 1);
+                         if (from && to) candies.swapCandy(*from, *to);
+                     }},
+                    // (name, loop, delay, row, column); the cases give the name alone.
+                    {"startCandyAniByName",
+                     [&candies](const std::vector<CaseParam>& a) {
+                         auto* name = arg<std::string>(a, 0);
+                         if (!name) return;
+                         auto* loop = arg<bool>(a, 1);
+                         candies.startCandyAniByName(*name, loop && *loop, number(a, 2).value_or(0),
+                                                     whole(a, 3, kCaseRow), whole(a, 4, kCaseColumn));
+                     }},
+                    {"endCandyAni",
+                     [&candies](const std::vector<CaseParam>& a) {
+                         candies.endCandyAni(whole(a, 0, kCaseRow), whole(a, 1, kCaseColumn));
+                     }},
+                    {"hideCandy",
+                     [&candies](const std::vector<CaseParam>& a) {
+                         candies.hideCandy(whole(a, 0, kCaseRow), whole(a, 1, kCaseColumn));
+                     }},
+                    {"moveCandy",
+                     [&candies](const std::vector<CaseParam>& a) {
+                         auto* row = arg<int64_t>(a, 0);
+                         auto* column = arg<int64_t>(a, 1);
+                         auto* targetRow = arg<int64_t>(a, 2);
+                         auto* targetColumn = arg<int64_t>(a, 3);
+                         if (row && column && targetRow && targetColumn)
+                             candies.moveCandy(*row, *column, *targetRow, *targetColumn);
+                     }},
+                    {"testCandyRay", [&candies](const std::vector<CaseParam>&) { candies.testCandyRay(); }}});
     registerModule(CandyCase::kRay,
-                   {{"hide", [&screen](const std::vector<CaseParam>&) { screen.rays().hide(); }}});
+                   {{"show", [&screen](const std::vector<CaseParam>&) { screen.rays().show(); }},
+                    {"hide", [&screen](const std::vector<CaseParam>&) { screen.rays().hide(); }}});
     registerModule(CandyCase::kBarrier, {});
     registerModule(CandyCase::kBanner,
                    {{"showBanner", [&screen](const std::vector<CaseParam>& a) {
@@ -48,14 +84,16 @@ UnitTestManager::UnitTestManager(GameRenderController& screen, MonsterInterface&
          {"initialize", [&monsters](const std::vector<CaseParam>&) { monsters.initialize(); }},
          {"update",
           [&monsters](const std::vector<CaseParam>& a) { monsters.update(number(a, 0).value_or(0)); }},
-         // The character number comes first; a case that gives none starts nothing.
+         // (character, name, loop, delay); a case that starts with the name plays on character 1.
          {"startMonsterAniByName",
           [&monsters](const std::vector<CaseParam>& a) {
+              const size_t at = arg<std::string>(a, 0) ? 0 : 1;
               auto* id = arg<int64_t>(a, 0);
-              auto* name = arg<std::string>(a, 1);
-              auto* loop = arg<bool>(a, 2);
-              if (id && name)
-                  monsters.startMonsterAniByName(*id, *name, loop && *loop, number(a, 3).value_or(0));
+              auto* name = arg<std::string>(a, at);
+              auto* loop = arg<bool>(a, at + 1);
+              if (name && (at == 0 || id))
+                  monsters.startMonsterAniByName(at == 0 ? kCaseCharacter : *id, *name, loop && *loop,
+                                                 number(a, at + 2).value_or(0));
           }},
          {"startAttack", [&monsters](const std::vector<CaseParam>& a) {
               auto* from = arg<int64_t>(a, 0);

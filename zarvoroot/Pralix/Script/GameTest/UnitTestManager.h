@@ -2,6 +2,7 @@
 // The debug harness's case runner: finds a case's operation among the operations of the module at its
 // path and calls it, and plays lists of cases on the main object's one-second timer, one case per
 // interval, under the timer id "UnitTestManager". Only code that makes it reaches it.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +21,11 @@ class UnitTestManager {
     using Operation = std::function<void(const std::vector<CaseParam>& args)>;
     using Module = std::map<std::string, Operation>;
     static constexpr const char* kTimerId = "UnitTestManager";
+    // Where the cases that name no cell or character play: the first cell, which every board has, and
+    // character 1.
+    static constexpr int64_t kCaseRow = 1;
+    static constexpr int64_t kCaseColumn = 1;
+    static constexpr int64_t kCaseCharacter = 1;
 
     // The modules of the screen's facades and of the characters.
     UnitTestManager(GameRenderController& screen, MonsterInterface& monsters);

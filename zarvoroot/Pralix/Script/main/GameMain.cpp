@@ -2,7 +2,7 @@
 
 #include "zarvoroot/Pralix/Script/GameGlobals.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
-#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
+#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
 
 namespace zarvoroot::GameMain {
@@ -16,7 +16,7 @@ std::unique_ptr<ZarvoMain> load(std::shared_ptr<GameRenderInterface> renderContr
 
 void install(ZarvoMain& main, std::shared_ptr<GameRenderInterface> renderController) {
     baseConstants().is_debug = false;
-    if (!renderController) renderController = std::make_shared<HeadlessScreen>();
+    if (!renderController) renderController = std::make_shared<GameRenderController>();
     g_game_interface = renderController.get();
     main.logicControllerCreator = [] { return std::make_shared<GameController>(); };
     main.renderControllerCreator = [renderController] { return renderController; };

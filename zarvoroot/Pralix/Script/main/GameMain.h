@@ -1,7 +1,8 @@
 #pragma once
 // The game's entry module: ties the game-independent main object to the game's two controllers. The
 // logic factory makes a new GameController at each call; the render factory hands out the one render
-// controller every time. Until the game screen is built, the headless screen serves as that controller.
+// controller every time: the game screen, unless the caller brings another (a test or the runner's
+// headless screen).
 #include <memory>
 
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderInterface.h"
@@ -13,7 +14,7 @@ namespace zarvoroot::GameMain {
 // engine receives.
 std::unique_ptr<ZarvoMain> load(std::shared_ptr<GameRenderInterface> renderController = nullptr);
 // The same on a main object the caller made: switches debug output off, publishes the render
-// controller (a new headless screen when none is given) and installs the two factories.
+// controller (a new game screen when none is given) and installs the two factories.
 void install(ZarvoMain& main, std::shared_ptr<GameRenderInterface> renderController = nullptr);
 
 }  // namespace zarvoroot::GameMain

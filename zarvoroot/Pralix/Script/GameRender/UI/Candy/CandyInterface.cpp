@@ -1,6 +1,7 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/Candy/CandyInterface.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "zarvoroot/Pralix/Script/GameGlobals.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderInterface.h"
@@ -305,6 +306,57 @@ void CandyInterface::showNewCandyType(OptInt row, OptInt column, OptInt oldType,
             withReceiver([&](GameRenderCallback& cb) { cb.newCandyCreateFinish(makePos(r, c)); });
         });
     });
+}
+
+void CandyInterface::moveCandy(int64_t row, int64_t column, int64_t targetrow, int64_t targetcolumn) {
+    if (CandyPtr candy = getCandy(row, column))
+        candy->movePosition(pointOf(targetrow, targetcolumn), nullptr);
+}
+
+void CandyInterface::startCandyRay(const BeanBombInfoPtr& startPos,
+                                   const std::vector<BeanBombInfoPtr>* endPosList) {
+    if (!startPos || !endPosList) return;
+    auto cells = std::make_shared<PosList>();
+    auto bombs = std::make_shared<BombList>();
+    // Keyed by place in the list, so that the map keeps the list's order.
+    auto add = [&](const BeanBombInfoPtr& bomb) {
+        char key[24];
+        std::snprintf(key, sizeof key, "%06zu", bombs->size());
+        (*bombs)[key] = bomb;
+    };
+    for (const auto& bomb : *endPosList) {
+        if (!bomb) continue;
+        if (bomb->pos) cells->push_back(bomb->pos);
+        add(bomb);
+    }
+    add(startPos);
+    showCandyBomb(bombs);
+    if (g_game_interface && startPos->pos) g_game_interface->startRay(startPos->pos, cells);
+}
+
+void CandyInterface::startCandyAniByName(const std::string& name, bool loop, double delayInterval,
+                                         int64_t row, int64_t column) {
+    debug_log("startCandyAniByName name:%s", name);
+    if (CandyPtr candy = getCandy(row, column)) candy->startAniByName(name, loop, delayInterval);
+}
+
+void CandyInterface::endCandyAni(int64_t row, int64_t column) {
+    if (CandyPtr candy = getCandy(row, column)) candy->endAni();
+}
+
+void CandyInterface::hideCandy(int64_t row, int64_t column) {
+    if (CandyPtr candy = getCandy(row, column)) candy->hide();
+}
+
+void CandyInterface::testCandyRay() {
+    auto record = [](int64_t row, int64_t column) {
+        auto bomb = std::make_shared<BeanBombInfo>(makePos(row, column), gc::BombType::NORMAL);
+        bomb->bombEndType = gc::BombEndType::SHOW;
+        return bomb;
+    };
+    const std::vector<BeanBombInfoPtr> ends = {record(1, 5), record(1, 8), record(2, 1), record(7, 1),
+                                               record(7, 7)};
+    startCandyRay(record(6, 6), &ends);
 }
 
 }  // namespace zarvoroot

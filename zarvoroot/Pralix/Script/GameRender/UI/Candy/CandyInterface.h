@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "zarvoroot/Pralix/Script/Bean/BeanBombInfo.h"
@@ -47,6 +48,21 @@ class CandyInterface : public ScreenFacade {
     // Reached by no game path.
     void showCandyRowBomb(const BoardPosPtr&) {}
     void showCandyColumnBomb(const BoardPosPtr&) {}
+
+    // Entries of the debug harness; no game path reaches them. Each does nothing for a cell without a
+    // widget.
+    // The cell's widget glides to the target cell's point and reports nothing; cells and grid stay.
+    void moveCandy(int64_t row, int64_t column, int64_t targetrow, int64_t targetcolumn);
+    // The end records and then the start record explode as one bomb map, and laser rays run from the
+    // start record's cell to the end records' cells; nothing when either is absent.
+    void startCandyRay(const BeanBombInfoPtr& startPos, const std::vector<BeanBombInfoPtr>* endPosList);
+    void startCandyAniByName(const std::string& name, bool loop, double delayInterval, int64_t row,
+                             int64_t column);
+    void endCandyAni(int64_t row, int64_t column);
+    void hideCandy(int64_t row, int64_t column);
+    // startCandyRay from (6,6) to (1,5), (1,8), (2,1), (7,1) and (7,7), with plain explosions that leave
+    // the candies shown.
+    void testCandyRay();
 
     CandyPtr getCandy(int64_t row, int64_t column) const;
     CandyPtr setCandy(int64_t type, int64_t subtype, int64_t row, int64_t column);

@@ -22,6 +22,8 @@ class RayInterface : public ScreenFacade {
 
     // Nothing when either is absent.
     void startRay(const BoardPosPtr& startPos, const PosListPtr& endPosList);
+    // A fixed burst for the debug harness, from (6,6) to seven cells, the last the start cell itself.
+    void show();
     void hide() {
         if (ray) ray->resetCacheLayer();
     }
