@@ -47,6 +47,11 @@ int64_t takePasses(double& t, double total) {
     return n < 9.0e18 ? static_cast<int64_t>(n) : INT64_MAX;
 }
 
+// The loop count after `passes` more, held at the largest count.
+int64_t addPasses(int64_t count, int64_t passes) {
+    return passes > INT64_MAX - count ? INT64_MAX : count + passes;
+}
+
 // A step of playback time is finite and not negative; any other is refused with an error line.
 bool acceptedStep(double dt, const char* what) {
     if (std::isfinite(dt) && dt >= 0) return true;
@@ -186,8 +191,7 @@ AsyncTexture::Frame AsyncTexture::Update(double dt) {
     if (!acceptedStep(dt, "step")) return Shown(currentOrder, isLoop || texCnt > 0);
     accTime = Advanced(accTime, dt);
     if (accTime >= totalTime) {
-        const int64_t passes = takePasses(accTime, totalTime);
-        curLoopCount = passes > INT64_MAX - curLoopCount ? INT64_MAX : curLoopCount + passes;
+        curLoopCount = addPasses(curLoopCount, takePasses(accTime, totalTime));
         if (!isLoop) {
             Frame ended;
             ended.order = currentOrder;
@@ -238,8 +242,7 @@ void AsyncTexture::ReStart() {
 int64_t AsyncTexture::GetNextLoopCount(double dt) const {
     if (!acceptedStep(dt, "step")) return curLoopCount;
     double t = Advanced(accTime, dt);
-    const int64_t passes = takePasses(t, totalTime);
-    return passes > INT64_MAX - curLoopCount ? INT64_MAX : curLoopCount + passes;
+    return addPasses(curLoopCount, takePasses(t, totalTime));
 }
 
 engine::Vec2 AsyncTexture::GetSize() const {
