@@ -1,7 +1,8 @@
 // Touch reports of any shape straight into the touch dispatcher: any point count, any type value, and
 // raw coordinates (NaN, infinities, huge numbers), with listeners of every touch type and of layers
-// above, at and below 0 registered; callbacks that end their own drag or drop a listener. Debug output
-// is on, so the dispatcher's log lines are formatted for every point.
+// above, at and below 0 registered; callbacks that end their own drag or drop a listener, one of them
+// itself while it is pressed. Debug output is on, so the dispatcher's log lines are formatted for every
+// point. The dispatcher goes before its listeners.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     world.log().setCapacity(64);
     zarvoroot::resetBaseConstants();
     zarvoroot::baseConstants().is_debug = true;
-    zarvoroot::BaseTouchEvent dispatcher;
+    auto owned = std::make_unique<zarvoroot::BaseTouchEvent>();
+    zarvoroot::BaseTouchEvent& dispatcher = *owned;
     dispatcher.Initialize();
 
     std::vector<std::unique_ptr<Listener>> listeners;
@@ -43,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     listeners[0]->setMoveCallBack([](zarvoroot::BaseTouchClass& self, const std::optional<engine::Vec2>&,
                                      const engine::Vec2&, const std::any&) { self.setPressStat(false); });
+    listeners[1]->setMoveCallBack(
+        [&](zarvoroot::BaseTouchClass& self, const std::optional<engine::Vec2>&, const engine::Vec2&,
+            const std::any&) { dispatcher.RemoveListenEvent(TouchType::Move, self); });
     listeners[2]->setPressCallBack([&](zarvoroot::BaseTouchClass&, const std::any&) {
         dispatcher.RemoveListenEvent(TouchType::Release, *listeners[5]);
     });
@@ -62,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     dispatcher.OnTouch(report);
+    owned.reset();
+    listeners.clear();
     zarvoroot::resetBaseConstants();
     return 0;
 }

@@ -186,6 +186,23 @@ TEST_F(AsyncTextureTest, SizeComesFromTheCurrentFrame) {
     EXPECT_TRUE(AsyncTexture::Clear());
 }
 
+TEST(TextureLoaderFront, OnWindowsLoadingTheFrontTunesTheScriptCollector) {
+    using Setting = engine::ScriptRuntime::GcSetting;
+    const std::vector<Setting> windowsSettings = {{Setting::Kind::Pause, 200},
+                                                  {Setting::Kind::StepMultiplier, 3000}};
+    for (engine::Platform platform : {engine::Platform::Windows, engine::Platform::Android,
+                                      engine::Platform::IOS, engine::Platform::Other}) {
+        engine::World world;
+        world.setPlatform(platform);
+        textureloader front;
+        const bool windows = platform == engine::Platform::Windows;
+        EXPECT_EQ(world.scriptRuntime().gcSettings(), windows ? windowsSettings : std::vector<Setting>{})
+            << static_cast<int>(platform);
+        EXPECT_EQ(world.scriptRuntime().gcPause(), 200);
+        EXPECT_EQ(world.scriptRuntime().gcStepMultiplier(), windows ? 3000 : 200);
+    }
+}
+
 // A player dropped while its frames are on the way: the late textures go nowhere.
 TEST_F(AsyncTextureTest, TexturesForAGonePlayerAreDropped) {
     auto player = std::make_unique<AsyncTexture>();

@@ -167,5 +167,19 @@ TEST_F(MeshNodeTest, AnUnknownJointIsLoggedAndKinematicsNeedTheirComponent) {
     EXPECT_TRUE(s.SetRootJoint("hip"));
 }
 
+TEST_F(MeshNodeTest, AJointAskedForAgainIsTheSameViewAndTheFirstStaysUsable) {
+    world.resources().catalogue().setMesh("docs:a.skeleton", {{"joints", {"hip", "hand"}}});
+    SkeletonNode s;
+    s.SetSkeletonAndAnims("docs:a.skeleton", std::nullopt);
+    TransNode* first = s.GetJoint("hip");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(s.GetJoint("hip"), first);
+    ASSERT_TRUE(s.GetJoint("hand"));
+    EXPECT_NE(s.GetJoint("hand"), first);
+    first->SetLocalPosition(4, 5, 6);
+    EXPECT_EQ(s.skeleton->joint("hip")->get<engine::TransformComponent>()->localPosition(),
+              engine::Vec3(4, 5, 6));
+}
+
 }  // namespace
 }  // namespace zarvoroot

@@ -307,10 +307,12 @@ TEST_F(ModelNodeTest, NamesThatLeaveTheFolderAreRefusedAndTheirMeshSkipped) {
     ASSERT_TRUE(model.GetMeshNode("./data/../kept.mesh"));
     EXPECT_EQ(model.GetMeshNode("./data/../kept.mesh")->render->meshPath(),
               "docs:models/escape/./data/../kept.mesh");
-    EXPECT_TRUE(world.log().contains("model file name leaves the model folder: ../../secret.mesh",
+    EXPECT_TRUE(world.log().contains("file name refused, it leaves its folder: ../../secret.mesh",
                                      engine::LogLevel::Error));
-    EXPECT_TRUE(world.log().contains("model file name carries a scheme: comm:documents/x.png",
+    EXPECT_TRUE(world.log().contains("file name refused, it carries a scheme: comm:documents/x.png",
                                      engine::LogLevel::Error));
+    EXPECT_TRUE(
+        world.log().contains("file name refused, it is absolute: /abs.mesh", engine::LogLevel::Error));
 }
 
 TEST_F(ModelNodeTest, VersionOneMeshesLoadInDocumentOrder) {
@@ -347,7 +349,11 @@ TEST_F(ModelNodeTest, JointsAndKinematicsGoToTheSkeletonNodeOrAnswerNothing) {
     ASSERT_TRUE(rigged.CreateResource(folder));
     EXPECT_EQ(rigged.GetJointNames(), (std::vector<std::string>{"hip", "hand"}));
     EXPECT_EQ(rigged.GetBoneRoots(), std::vector<std::string>{"hip"});
-    ASSERT_TRUE(rigged.GetJoint("hand"));
+    TransNode* hand = rigged.GetJoint("hand");
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(rigged.GetJoint("hand"), hand);
+    hand->SetLocalPosition(1, 0, 0);
+    EXPECT_EQ(hand->GetLocalPosition(), Vec3(1, 0, 0));
     EXPECT_EQ(rigged.CreateJoint("hand", Vec3(-1), Vec3(1)), true);
     EXPECT_EQ(rigged.CreateJoint("hip", Vec3(-1), Vec3(1)), true);
     EXPECT_EQ(rigged.SetRootJoint("hip"), true);

@@ -194,7 +194,8 @@ TEST_F(ParticleNodeTest, AMeshAffectorEmitsFromTheMeshesOfAModelBesideTheDescrip
     EXPECT_EQ(node.emitter_mesh->node->parent(), nullptr);  // not attached under the particle node
 
     load(R"({"Type":"CPU","Data":{"Affector":[{"Affect":27,"Mesh":"../shape"}]}})", "models/other.json");
-    EXPECT_TRUE(world.log().contains("file name refused: ../shape", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        world.log().contains("file name refused, it leaves its folder: ../shape", engine::LogLevel::Error));
 }
 
 TEST_F(ParticleNodeTest, PassesBringTheirTexturesBeforeTheirMaterials) {
@@ -306,13 +307,21 @@ TEST_F(ParticleNodeTest, BrokenDescriptionsMakeNoEmitterOrSkipTheirPieces) {
 TEST_F(ParticleNodeTest, FileNamesThatLeaveTheFolderAreRefused) {
     load(R"({"Type":"CPU","Data":{
         "Textures":[{"Path":"../secret.png","Slot":0},{"Path":"root:x.png","Slot":0},{"Path":"/etc/x.png","Slot":0},
-                    {"Path":"sub/ok.png","Slot":1}],
-        "Pass":[{"TextureIndex":[1,2,3,4]}]}})");
-    ASSERT_EQ(node.emitter->textures().size(), 1u);
+                    {"Path":"sub/ok.png","Slot":1},{"Path":"sub/../in.png","Slot":2},{"Path":"sub/../../out.png","Slot":3},
+                    {"Path":"","Slot":4}],
+        "Pass":[{"TextureIndex":[1,2,3,4,5,6,7]}]}})");
+    ASSERT_EQ(node.emitter->textures().size(), 2u);
     EXPECT_EQ(node.emitter->textures()[0].request.path, "docs:fx/sub/ok.png");
-    EXPECT_TRUE(world.log().contains("file name refused: ../secret.png", engine::LogLevel::Error));
-    EXPECT_TRUE(world.log().contains("file name refused: root:x.png", engine::LogLevel::Error));
-    EXPECT_TRUE(world.log().contains("file name refused: /etc/x.png", engine::LogLevel::Error));
+    EXPECT_EQ(node.emitter->textures()[1].request.path, "docs:fx/sub/../in.png");
+    EXPECT_TRUE(world.log().contains("file name refused, it leaves its folder: ../secret.png",
+                                     engine::LogLevel::Error));
+    EXPECT_TRUE(
+        world.log().contains("file name refused, it carries a scheme: root:x.png", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        world.log().contains("file name refused, it is absolute: /etc/x.png", engine::LogLevel::Error));
+    EXPECT_TRUE(world.log().contains("file name refused, it leaves its folder: sub/../../out.png",
+                                     engine::LogLevel::Error));
+    EXPECT_TRUE(world.log().contains("file name refused, it names no file: ", engine::LogLevel::Error));
 }
 
 TEST_F(ParticleNodeTest, UpdatesAndSwitchesReachTheEmitter) {

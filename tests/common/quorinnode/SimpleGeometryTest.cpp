@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "platform/engine/World.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/CameraNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/CircleNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/PointNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/PostEffect.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/QuadNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/SDFTextNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/asyncparticle/AsyncParticleNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/quorinnode.h"
 
 namespace zarvoroot {
@@ -105,6 +113,25 @@ TEST_F(GeometryTest, RegistryMakesNodesByName) {
     auto q = quorinnode::create("QuadNode");
     EXPECT_NE(dynamic_cast<QuadNode*>(q.get()), nullptr);
     EXPECT_EQ(quorinnode::create("NoSuchNode"), nullptr);
+}
+
+TEST_F(GeometryTest, TheRegistryHoldsThePackagesClassesInItsOrder) {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : quorinnode::registry()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"VirtualNode", "RenderNode", "MeshNode", "LightNode",
+                                               "PointNode", "CircleNode", "QuadNode", "ModelNode",
+                                               "TransNode", "CameraNode", "ParticleNode", "SpineNode",
+                                               "PostEffect", "BlendshapeNode", "TextNode", "SDFTextNode"}));
+    auto post = quorinnode::make("PostEffect");
+    ASSERT_TRUE(post);
+    auto* effect = std::get_if<std::unique_ptr<PostEffect>>(&*post);
+    ASSERT_TRUE(effect && *effect);
+    EXPECT_NE((*effect)->GetPostEffect(), nullptr);
+    EXPECT_EQ(quorinnode::create("PostEffect"), nullptr);
+    EXPECT_FALSE(quorinnode::make("SkeletonNode"));
+    EXPECT_NE(dynamic_cast<AsyncParticleNode*>(quorinnode::create("ParticleNode").get()), nullptr);
+    EXPECT_NE(dynamic_cast<CameraNode*>(quorinnode::create("CameraNode").get()), nullptr);
+    EXPECT_NE(dynamic_cast<SDFTextNode*>(quorinnode::create("SDFTextNode").get()), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/engine/World.h"
 
 namespace zarvoroot {
@@ -86,23 +88,30 @@ TEST_F(TransNodeTest, SecondRigidBodyKeepsTheFirst) {
     EXPECT_EQ(n.node->get<engine::RigidBodyComponent>(), first);
 }
 
-TEST_F(TransNodeTest, SpringWithoutRigidBodyFailsAndChangesNothing) {
+TEST_F(TransNodeTest, SpringWithoutRigidBodyRaisesAndChangesNothing) {
     TransNode n, other;
-    EXPECT_FALSE(n.SpringJointComponent(other));
+    try {
+        n.SpringJointComponent(other);
+        ADD_FAILURE() << "no error for a spring joint without a rigid body";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "sprint need rigid component");
+    }
     EXPECT_EQ(n.spring, nullptr);
     EXPECT_EQ(n.node->get<engine::SpringJointComponent>(), nullptr);
-    EXPECT_TRUE(world.log().contains("sprint need rigid component", engine::LogLevel::Error));
+    n.RigidBodyComponent(engine::CollisionShape{}, 1.0f);
+    n.SpringJointComponent(other);
+    EXPECT_NE(n.spring, nullptr);
 }
 
 TEST_F(TransNodeTest, SpringConnectsOnceToTheOtherNode) {
     TransNode n, other, third;
     n.RigidBodyComponent(engine::CollisionShape{}, 1.0f);
-    EXPECT_TRUE(n.SpringJointComponent(other, engine::Vec3(0, 1, 0)));
+    n.SpringJointComponent(other, engine::Vec3(0, 1, 0));
     auto* first = n.spring;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->connected(), other.node);
     EXPECT_EQ(first->anchor(), engine::Vec3(0, 1, 0));
-    EXPECT_TRUE(n.SpringJointComponent(third));
+    n.SpringJointComponent(third);
     EXPECT_EQ(n.spring, first);
     EXPECT_EQ(first->connected(), other.node);
 }

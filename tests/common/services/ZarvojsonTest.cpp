@@ -42,7 +42,7 @@ TEST_F(JsonCache, ReloadsWhenTheTimeStampChanges) {
     world.files().setTimeStamp("docs:a.json", 50);
     EXPECT_EQ(*LaodJsonFile("docs:a.json"), Json::parse(R"({"v":2})"));
     EXPECT_EQ(reads("docs:a.json"), 2u);
-    EXPECT_EQ(loadQueue(), (std::vector<std::string>{"docs:a.json", "docs:a.json"}));
+    EXPECT_EQ(loadQueue(), std::vector<std::string>{"docs:a.json"});
 }
 
 TEST_F(JsonCache, TwentyFirstFileEvictsTheFirst) {
@@ -63,21 +63,40 @@ TEST_F(JsonCache, AReloadedFileKeepsItsFirstQueuePlace) {
     LaodJsonFile(file(0));
     world.files().setTimeStamp(file(0), 2);
     LaodJsonFile(file(0));
-    for (int i = 1; i <= 18; ++i) {
+    for (int i = 1; i <= 19; ++i) {
         put(file(i), "[" + std::to_string(i) + "]");
         LaodJsonFile(file(i));
     }
     EXPECT_TRUE(isCached(file(0)));
-    put(file(19), "[19]");
-    LaodJsonFile(file(19));
-    EXPECT_FALSE(isCached(file(0)));
+    EXPECT_EQ(loadQueue().size(), cachecount);
     EXPECT_EQ(loadQueue().front(), file(0));
-
-    // Read again; its old second place is now first in line and takes the fresh entry with it.
-    EXPECT_EQ(*LaodJsonFile(file(0)), Json::parse("[0]"));
+    put(file(20), "[20]");
+    LaodJsonFile(file(20));
     EXPECT_FALSE(isCached(file(0)));
-    EXPECT_EQ(*LaodJsonFile(file(0)), Json::parse("[0]"));
-    EXPECT_EQ(reads(file(0)), 4u);
+    EXPECT_TRUE(isCached(file(1)));
+    EXPECT_EQ(reads(file(0)), 2u);
+}
+
+TEST_F(JsonCache, AStaleFileReadWithAFullCacheStaysCachedAndTheOldestStillLeavesFirst) {
+    for (int i = 1; i <= 20; ++i) put(file(i), "[" + std::to_string(i) + "]", 1);
+    for (int i = 1; i <= 20; ++i) ASSERT_TRUE(LaodJsonFile(file(i)));
+    const std::vector<std::string> order = loadQueue();
+    ASSERT_EQ(order.size(), cachecount);
+
+    put(file(1), "[100]", 2);
+    EXPECT_EQ(*LaodJsonFile(file(1)), Json::parse("[100]"));
+    EXPECT_TRUE(isCached(file(1)));
+    EXPECT_EQ(loadQueue(), order);
+    for (int i = 2; i <= 20; ++i) EXPECT_TRUE(isCached(file(i))) << i;
+    EXPECT_EQ(*LaodJsonFile(file(1)), Json::parse("[100]"));
+    EXPECT_EQ(reads(file(1)), 2u);
+
+    put(file(21), "[21]");
+    ASSERT_TRUE(LaodJsonFile(file(21)));
+    EXPECT_FALSE(isCached(file(1)));
+    EXPECT_TRUE(isCached(file(2)));
+    EXPECT_EQ(loadQueue().front(), file(2));
+    EXPECT_EQ(loadQueue().back(), file(21));
 }
 
 TEST_F(JsonCache, MissingFileIsAnErrorAndIsCheckedAgain) {

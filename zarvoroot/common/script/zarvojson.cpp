@@ -47,11 +47,16 @@ std::optional<Json> LaodJsonFile(const std::string& path) {
     std::optional<Json> decoded = json::parse(*text, path);
     if (!decoded) return std::nullopt;
 
-    cache()[path] = Entry{*decoded, stamp};
+    if (it != cache().end()) {
+        // A file read again keeps its place in line: the queue holds each path once, by first read.
+        it->second = Entry{*decoded, stamp};
+        return decoded;
+    }
     if (queue().size() >= cachecount) {
         cache().erase(queue().front());
         queue().erase(queue().begin());
     }
+    cache().emplace(path, Entry{*decoded, stamp});
     queue().push_back(path);
     return decoded;
 }

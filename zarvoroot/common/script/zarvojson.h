@@ -11,7 +11,7 @@
 
 namespace zarvoroot::zarvojson {
 
-// Files kept at most; the oldest read is dropped first.
+// Files kept at most; the one first read longest ago is dropped first.
 inline constexpr size_t cachecount = 20;
 
 // The decoded content of a file of the engine's file system. Nothing, with an ERROR line, when the
@@ -33,7 +33,7 @@ struct SaveResult {
 // which then takes the file's place, so a failed write leaves the old file as it was.
 SaveResult SaveJsonObject(const Json& value, const std::string& path);
 
-// The cached paths in load order, one place per disk read (tests).
+// The cached paths in the order of their first read, each once (tests).
 const std::vector<std::string>& loadQueue();
 bool isCached(const std::string& path);
 // Forgets every cached file (tests).

@@ -203,6 +203,33 @@ TEST_F(TouchDispatchTest, AListenerThatGoesIsForgottenAndInitializeDropsEverythi
     EXPECT_EQ(dispatcher.list(TouchType::Press), nullptr);
 }
 
+TEST_F(TouchDispatchTest, AListenerRemovedWhilePressedLosesItsLinkWithThePressThatEnds) {
+    // Each case presses a move listener, takes it out of the move list and then ends its press.
+    struct Case {
+        const char* name;
+        bool releaseEnds;  // otherwise a press on another listener takes over
+    } cases[] = {{"release", true}, {"another press", false}};
+    for (const Case& c : cases) {
+        auto own = std::make_unique<BaseTouchEvent>();
+        own->Initialize();
+        auto dragged = std::make_unique<Widget>("dragged", 501, engine::Vec2(0, 0), notes);
+        Widget other("other", 600, {300, 300}, notes);
+        own->AddListenEvent(TouchType::Move, *dragged);
+        own->AddListenEvent(TouchType::Move, other);
+        own->OnTouch({{at(TouchType::Press, 0, 0)}});
+        ASSERT_EQ(own->pressed(), dragged.get()) << c.name;
+        own->RemoveListenEvent(TouchType::Move, *dragged);
+        EXPECT_TRUE(dragged->linkedTo(*own)) << c.name;
+        own->OnTouch({{c.releaseEnds ? at(TouchType::Release, 0, 0) : at(TouchType::Press, 300, 300)}});
+        EXPECT_EQ(own->pressed(), c.releaseEnds ? nullptr : &other) << c.name;
+        EXPECT_FALSE(dragged->linkedTo(*own)) << c.name;
+        EXPECT_TRUE(other.linkedTo(*own)) << c.name;
+        // The dispatcher goes first; the listener that goes after it must not reach it.
+        own.reset();
+        dragged.reset();
+    }
+}
+
 TEST_F(TouchDispatchTest, TheHitRectangleFollowsTheNodeAndASecondOneTakesOver) {
     Widget& w = add(TouchType::Press, "w", 10, {0, 0});
     w.root.SetLocalScale(2, 2, 1);

@@ -19,8 +19,12 @@ std::optional<std::pair<engine::Texture*, int64_t>> TextureReader::GetTexture(co
                                                                               const std::string& pathFormat,
                                                                               double deltaT, double fps,
                                                                               bool isLoop, int64_t beginid) {
-    if (!(fps > 0)) {
-        ERROR("TextureReader: fps must be above 0: " + rootPath);
+    if (!(fps > 0) || !std::isfinite(fps)) {
+        ERROR("TextureReader: fps must be above 0 and finite: " + rootPath);
+        return std::nullopt;
+    }
+    if (!std::isfinite(deltaT) || deltaT < 0) {
+        ERROR("TextureReader: step refused, not a finite time of 0 or more: " + numberText(deltaT));
         return std::nullopt;
     }
     auto pattern = framepattern::parse(pathFormat);

@@ -15,7 +15,8 @@ namespace zarvoroot {
 class TextureReader {
   public:
     // The due frame's texture and number; nothing when a non-looping sequence has just passed its end,
-    // for an fps of 0 or less or a pattern without one frame-number field (ERROR lines).
+    // and nothing, with an ERROR line and no change, for an fps that is not a finite number above 0, a
+    // step that is not finite or is negative, or a pattern without one frame-number field.
     std::optional<std::pair<engine::Texture*, int64_t>> GetTexture(const std::string& rootPath,
                                                                    const std::string& pathFormat,
                                                                    double deltaT, double fps, bool isLoop,

@@ -1,11 +1,17 @@
 #include "zarvoroot/common/script/base/render/BaseTouchClass.h"
 
+#include <algorithm>
+
 #include "zarvoroot/common/script/base/render/BaseTouchEvent.h"
 
 namespace zarvoroot {
 
 BaseTouchClass::~BaseTouchClass() {
     for (BaseTouchEvent* d : std::vector<BaseTouchEvent*>(dispatchers_)) d->forget(*this);
+}
+
+bool BaseTouchClass::linkedTo(const BaseTouchEvent& dispatcher) const {
+    return std::find(dispatchers_.begin(), dispatchers_.end(), &dispatcher) != dispatchers_.end();
 }
 
 bool BaseTouchClass::isTouch(const engine::Vec2& pixel) const {

@@ -41,6 +41,8 @@ class BaseTouchClass {
     // Without a pixel the press pixel is cleared.
     void setPressStat(bool state, std::optional<engine::Vec2> pixel = std::nullopt);
     bool getPressStat() const { return pressState; }
+    // Whether the listener holds a link to that dispatcher: it is in one of its lists or pressed there.
+    bool linkedTo(const BaseTouchEvent& dispatcher) const;
 
     std::shared_ptr<BindRectNode> hitRect;
     double layer = 0;

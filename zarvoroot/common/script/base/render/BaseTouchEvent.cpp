@@ -35,6 +35,13 @@ void BaseTouchEvent::untrackIfUnlisted(BaseTouchClass& obj) {
     d.erase(std::remove(d.begin(), d.end(), this), d.end());
 }
 
+void BaseTouchEvent::setPressed(BaseTouchClass* obj) {
+    BaseTouchClass* before = pressObj;
+    pressObj = obj;
+    // A listener removed while it was pressed was kept linked only as the pressed object.
+    if (before && before != obj) untrackIfUnlisted(*before);
+}
+
 void BaseTouchEvent::Initialize() {
     std::vector<BaseTouchClass*> all;
     for (const auto& [type, l] : eventArrays) all.insert(all.end(), l.begin(), l.end());
@@ -137,10 +144,10 @@ void BaseTouchEvent::onePoint(const engine::TouchPoint& point, const engine::Vec
                 p->touchPressCallBack();
             } else if (m && lm > 0 && lm > lp && lm > lr) {
                 m->setPressStat(true, pixel);
-                pressObj = m;
+                setPressed(m);
             } else if (r && lr > 0 && lr > lp && lr > lm) {
                 r->setPressStat(true, pixel);
-                pressObj = r;
+                setPressed(r);
             }
             break;
         }
@@ -152,7 +159,7 @@ void BaseTouchEvent::onePoint(const engine::TouchPoint& point, const engine::Vec
         case TouchType::Release:
             if (pressObj) {
                 pressObj->setPressStat(false);
-                pressObj = nullptr;
+                setPressed(nullptr);
             }
             releaseAllObj();
             break;

@@ -43,6 +43,8 @@ class BaseTouchEvent {
 
   private:
     void onePoint(const engine::TouchPoint& point, const engine::Vec2& resolution);
+    // Replaces the pressed object; the one it replaces loses its link here when it is in no list.
+    void setPressed(BaseTouchClass* obj);
     void track(BaseTouchClass& obj);
     void untrackIfUnlisted(BaseTouchClass& obj);
 };

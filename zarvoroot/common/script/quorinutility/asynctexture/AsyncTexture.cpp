@@ -22,12 +22,42 @@ std::pair<std::string, std::string> splitPath(const std::string& path) {
 }
 
 // Takes every whole pass of `total` out of `t` at once, so that a long step costs no more than a short
-// one; the number of passes taken.
+// one; the number of passes taken, held at the largest count. The count and what is left come from one
+// division, as subtracting `total` pass by pass would leave them: what is left lies in [0, total).
 int64_t takePasses(double& t, double total) {
     if (!(total > 0) || !(t >= total)) return 0;
-    const double n = std::floor(t / total);
+    // Beyond 2^52 passes a count has no exact double, and t - n * total says nothing any more.
+    constexpr double kExactPasses = 4503599627370496.0;
+    double n = std::floor(t / total);
+    if (n < kExactPasses) {
+        double left = t - n * total;
+        if (left < 0) {
+            n -= 1;
+            left += total;
+        } else if (left >= total) {
+            n += 1;
+            left -= total;
+        }
+        if (left >= 0 && left < total) {
+            t = left;
+            return static_cast<int64_t>(n);
+        }
+    }
     t = std::fmod(t, total);
     return n < 9.0e18 ? static_cast<int64_t>(n) : INT64_MAX;
+}
+
+// The loop count after `passes` more, held at the largest count.
+int64_t addPasses(int64_t count, int64_t passes) {
+    return passes > INT64_MAX - count ? INT64_MAX : count + passes;
+}
+
+// A step of playback time is finite and not negative; any other is refused with an error line.
+bool acceptedStep(double dt, const char* what) {
+    if (std::isfinite(dt) && dt >= 0) return true;
+    ERROR(std::string("AsyncTexture: ") + what +
+          " refused, not a finite time of 0 or more: " + numberText(dt));
+    return false;
 }
 }  // namespace
 
@@ -74,6 +104,10 @@ bool AsyncTexture::SequentialLoad(double f, bool loop, int64_t begin, const std:
         return false;
     }
     if (f > MAX_FPS) f = MAX_FPS;
+    if (!(f > 0)) {
+        ERROR("SequentialLoad: the frame-rate cap must be above 0: " + path);
+        return false;
+    }
     loadcount = 1;
     isLoop = loop;
     fps = f;
@@ -138,10 +172,26 @@ void AsyncTexture::Request(int64_t frame) {
                              keepsource);
 }
 
+void AsyncTexture::SetAccTime(double t) {
+    if (acceptedStep(t, "playback time")) accTime = t;
+}
+
+AsyncTexture::Frame AsyncTexture::Shown(int64_t order, bool stillPlaying) const {
+    Frame shown;
+    shown.order = order;
+    shown.playing = stillPlaying;
+    if (auto it = textures.find(isLoading ? lastOrder : currentOrder); it != textures.end()) {
+        shown.rgb = it->second[0];
+        shown.alpha = it->second[1];
+    }
+    return shown;
+}
+
 AsyncTexture::Frame AsyncTexture::Update(double dt) {
+    if (!acceptedStep(dt, "step")) return Shown(currentOrder, isLoop || texCnt > 0);
     accTime = Advanced(accTime, dt);
     if (accTime >= totalTime) {
-        curLoopCount += takePasses(accTime, totalTime);
+        curLoopCount = addPasses(curLoopCount, takePasses(accTime, totalTime));
         if (!isLoop) {
             Frame ended;
             ended.order = currentOrder;
@@ -164,14 +214,7 @@ AsyncTexture::Frame AsyncTexture::Update(double dt) {
         nextOrder = NextOf(p);
         if (!textures.count(nextOrder)) Request(nextOrder);
     }
-    Frame shown;
-    shown.order = p;
-    shown.playing = true;
-    if (auto it = textures.find(isLoading ? lastOrder : currentOrder); it != textures.end()) {
-        shown.rgb = it->second[0];
-        shown.alpha = it->second[1];
-    }
-    return shown;
+    return Shown(p, true);
 }
 
 void AsyncTexture::textureinsert(int64_t frame, int channel, engine::Texture* texture) {
@@ -197,8 +240,9 @@ void AsyncTexture::ReStart() {
 }
 
 int64_t AsyncTexture::GetNextLoopCount(double dt) const {
+    if (!acceptedStep(dt, "step")) return curLoopCount;
     double t = Advanced(accTime, dt);
-    return curLoopCount + takePasses(t, totalTime);
+    return addPasses(curLoopCount, takePasses(t, totalTime));
 }
 
 engine::Vec2 AsyncTexture::GetSize() const {

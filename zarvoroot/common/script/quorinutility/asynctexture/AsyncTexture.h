@@ -52,13 +52,18 @@ class AsyncTexture {
     // Keeps every received frame; throws "call this function after loaded!" before files were found.
     void TryKeepTexture();
     Frame Preloading() { return Update(0); }
+    // A step that is not finite, or negative, is refused with an ERROR line: nothing changes, and the
+    // frame shown so far is returned. The passes of a long step are counted at once, up to the largest
+    // count.
     Frame Update(double dt);
     void ReStart();
-    void SetAccTime(double t) { accTime = t; }
+    // Refused like a step when not finite or negative.
+    void SetAccTime(double t);
     double GetTotalTime() const { return totalTime; }
     bool IsNewStart() const { return accTime == 0; }
     int64_t GetLoopCount() const { return curLoopCount; }
     void ResetLoopCount() { curLoopCount = 0; }
+    // curLoopCount for a refused step.
     int64_t GetNextLoopCount(double dt) const;
     bool isPlaying() const { return playing; }
     // The current frame's colour image size, read now; (128, 128) when it cannot be loaded.
@@ -92,6 +97,9 @@ class AsyncTexture {
   private:
     void Reset();
     double Advanced(double t, double dt) const;
+    // The frame numbered `order`, with the textures shown now: the current frame's, or the last one's
+    // while a request is outstanding.
+    Frame Shown(int64_t order, bool stillPlaying) const;
     void Request(int64_t frame);
     textureloader* loader_;
     std::optional<framepattern::FramePattern> colour_, alphaPattern_;

@@ -5,6 +5,13 @@
 
 namespace zarvoroot {
 
+textureloader::textureloader() {
+    engine::World* world = engine::World::currentOrNull();
+    if (!world || world->platform() != engine::Platform::Windows) return;
+    world->scriptRuntime().setGcPause(200);
+    world->scriptRuntime().setGcStepMultiplier(3000);
+}
+
 void textureloader::Initialize() {
     service = std::make_unique<engine::Service<textureloadservice>>(engine::World::current().services(),
                                                                     textureloadservice::kModuleName);

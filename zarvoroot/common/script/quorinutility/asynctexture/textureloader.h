@@ -13,6 +13,9 @@ namespace zarvoroot {
 
 class textureloader {
   public:
+    // On Windows the front tunes the script collector as it loads: a pause of 200 and a step
+    // multiplier of 3000.
+    textureloader();
     void Initialize();
     // Before Initialize a request is logged and dropped.
     void CreateTexture(const CallbackAgent& agent, int64_t index, int64_t frame, int channel,

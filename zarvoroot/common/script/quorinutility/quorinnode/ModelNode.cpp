@@ -5,6 +5,7 @@
 
 #include "platform/engine/World.h"
 #include "zarvoroot/common/script/quorinutility/defiend.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/descriptionjson.h"
 #include "zarvoroot/common/script/utility.h"
 #include "zarvoroot/common/script/zarvojson.h"
 
@@ -12,37 +13,12 @@ namespace zarvoroot {
 
 namespace {
 
+using descriptionjson::at;
+using descriptionjson::real;
+using descriptionjson::text;
+using descriptionjson::vec3;
+
 constexpr int kMaxBones = 1024;
-
-// The value under a chain of keys, or nullptr.
-const Json* at(const Json* j, std::initializer_list<const char*> keys) {
-    for (const char* k : keys) {
-        if (!j) return nullptr;
-        j = json::find(*j, k);
-    }
-    return j;
-}
-
-std::optional<std::string> text(const Json* j) {
-    if (j && j->is_string()) return j->get<std::string>();
-    return std::nullopt;
-}
-
-std::optional<float> number(const Json* j) {
-    if (j && j->is_number()) return j->get<float>();
-    return std::nullopt;
-}
-
-std::optional<engine::Vec3> vec3(const Json* j) {
-    if (!j || !j->is_array() || j->size() != 3) return std::nullopt;
-    engine::Vec3 v;
-    for (int i = 0; i < 3; ++i) {
-        auto n = number(&(*j)[i]);
-        if (!n) return std::nullopt;
-        v[i] = *n;
-    }
-    return v;
-}
 
 engine::Aabb unite(const std::optional<engine::Aabb>& a, const engine::Aabb& b) {
     if (!a) return b;
@@ -60,36 +36,18 @@ bool joinedFile(const Json& record, std::initializer_list<const char*> keys, con
 
 }  // namespace
 
-std::optional<std::string> joinToFolder(const std::string& folder, const std::string& name) {
-    auto refuse = [&](const char* why) {
-        ERROR("model file name " + std::string(why) + ": " + name);
-        return std::nullopt;
-    };
-    if (!name.empty() && (name.front() == '/' || name.front() == '\\')) return refuse("is absolute");
-    if (name.find(':') != std::string::npos) return refuse("carries a scheme");
-    int depth = 0;
-    for (const std::string& part : split(name, "/\\")) {
-        if (part == "..")
-            --depth;
-        else if (part != ".")
-            ++depth;
-        if (depth < 0) return refuse("leaves the model folder");
-    }
-    return folder + "/" + name;
-}
-
 std::optional<OutlineRecord> readOutline(const Json* j) {
     auto material = text(at(j, {"material"}));
     if (!material) return std::nullopt;
     OutlineRecord o;
     o.material = *material;
     if (const Json* c = at(j, {"color"}); c && c->is_array() && c->size() >= 4) {
-        for (int i = 0; i < 4; ++i) o.color[i] = number(&(*c)[i]).value_or(0.0f);
+        for (int i = 0; i < 4; ++i) o.color[i] = real(&(*c)[i]).value_or(0.0f);
     }
-    o.width = number(at(j, {"width"})).value_or(0.0f);
-    o.offsetscale = number(at(j, {"offsetscale"}));
-    o.minwidth = number(at(j, {"minwidth"}));
-    o.rangedis = number(at(j, {"rangedis"}));
+    o.width = real(at(j, {"width"})).value_or(0.0f);
+    o.offsetscale = real(at(j, {"offsetscale"}));
+    o.minwidth = real(at(j, {"minwidth"}));
+    o.rangedis = real(at(j, {"rangedis"}));
     return o;
 }
 

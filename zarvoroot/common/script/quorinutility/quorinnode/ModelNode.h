@@ -13,6 +13,7 @@
 #include "zarvoroot/common/script/Json.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/MeshNode.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/SkeletonNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/folderpath.h"
 
 namespace zarvoroot {
 
@@ -34,9 +35,6 @@ struct MeshRecord {
     bool pbr() const { return metallicRoughness.has_value(); }
 };
 
-// A name of a description joined to its folder; nothing (with an ERROR line) for a name that is
-// absolute, carries a scheme or climbs out of the folder. "./" names are kept as written.
-std::optional<std::string> joinToFolder(const std::string& folder, const std::string& name);
 // The record read from JSON; nothing (logged) for a record without a usable "name" or with a refused file
 // name.
 std::optional<MeshRecord> readMeshRecord(const Json& record, const std::string& folder, int version);

@@ -8,19 +8,15 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "platform/engine/scene/ParticleEmitter.h"
 #include "zarvoroot/common/script/Json.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/ModelNode.h"
+#include "zarvoroot/common/script/quorinutility/quorinnode/ParticleNameTable.h"
 #include "zarvoroot/common/script/quorinutility/quorinnode/RenderNode.h"
 
 namespace zarvoroot {
-
-// What a name of the name table stands for.
-using ParticleEnum =
-    std::variant<engine::ParticleParam, engine::TangentMode, engine::SpawnType, engine::LifeType>;
 
 class ParticleNode : public RenderNode {
   public:

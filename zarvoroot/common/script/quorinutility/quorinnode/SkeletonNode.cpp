@@ -104,7 +104,8 @@ TransNode* SkeletonNode::GetJoint(const std::string& name) {
         return nullptr;
     }
     auto& view = joints_[name];
-    view = std::make_unique<TransNode>(NodeView{}, joint, joint->get<engine::TransformComponent>());
+    if (!view)
+        view = std::make_unique<TransNode>(NodeView{}, joint, joint->get<engine::TransformComponent>());
     return view.get();
 }
 

@@ -54,7 +54,9 @@ class SkeletonNode : public TransNode {
     engine::SkeletonComponent* GetSkeletonComponent() const { return skeleton; }
     void AddRetarget(const SkeletonNode& target);
 
-    // A transform-node view over the joint; nothing, with an error line, for a joint the skeleton lacks.
+    // A transform-node view over the joint, made on the first request and kept for the node's life, so
+    // every request for one name gives the same view; nothing, with an error line, for a joint the
+    // skeleton lacks.
     TransNode* GetJoint(const std::string& name);
     const std::vector<std::string>& GetJointNames() const;
     const std::vector<std::string>& GetBoneRoots() const;

@@ -1,7 +1,8 @@
 #include "zarvoroot/common/script/quorinutility/quorinnode/TransNode.h"
 
+#include <stdexcept>
+
 #include "platform/engine/World.h"
-#include "zarvoroot/common/script/utility.h"
 
 namespace zarvoroot {
 
@@ -58,16 +59,12 @@ void TransNode::RigidBodyComponent(const engine::CollisionShape& shape, float ma
     AttachComponent(rigid);
 }
 
-bool TransNode::SpringJointComponent(VirtualNode& other, std::optional<engine::Vec3> anchor) {
-    if (!rigid) {
-        ERROR("sprint need rigid component");
-        return false;
-    }
-    if (spring) return true;
+void TransNode::SpringJointComponent(VirtualNode& other, std::optional<engine::Vec3> anchor) {
+    if (!rigid) throw std::runtime_error("sprint need rigid component");
+    if (spring) return;
     spring = engine::World::current().createComponent<engine::SpringJointComponent>();
     AttachComponent(spring);
     spring->connect(other.node, anchor);
-    return true;
 }
 
 }  // namespace zarvoroot

@@ -34,8 +34,8 @@ class TransNode : public VirtualNode {
     // Makes the rigid body once; later calls change nothing.
     void RigidBodyComponent(const engine::CollisionShape& shape, float mass);
     // Makes the spring joint once, towards `other`'s engine node. Needs the rigid body: without it
-    // nothing changes, the error "sprint need rigid component" is logged and the result is false.
-    bool SpringJointComponent(VirtualNode& other, std::optional<engine::Vec3> anchor = std::nullopt);
+    // nothing changes and std::runtime_error("sprint need rigid component") is thrown.
+    void SpringJointComponent(VirtualNode& other, std::optional<engine::Vec3> anchor = std::nullopt);
 
     engine::Vec3 position{0.0f};
     engine::Vec3 scale{0.0f};
