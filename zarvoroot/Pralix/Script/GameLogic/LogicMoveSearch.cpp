@@ -39,6 +39,10 @@ std::optional<LogicMoveSearch::Move> LogicMoveSearch::findMove() const {
 
 void LogicMoveSearch::refreshCandy() {
     LogicController& ctl = controller_;
+    if (showing_) {
+        GAME_LOG("refreshCandy: the last reshuffle is still being shown");
+        return;
+    }
     bool recoloured = false;
     for (int64_t r = 1; r <= ctl.row; ++r)
         for (int64_t c = 1; c <= ctl.column; ++c) {
@@ -55,6 +59,7 @@ void LogicMoveSearch::refreshCandy() {
     if (!getCanMove()) forceGenRayCandy(true);
     // The screen's report of the first new colour releases input; without one nothing would.
     if (recoloured) ctl.playAni = true;
+    showing_ = recoloured;
     ctl.gameViewShowBannerOp(gc::BannerType::CANDY_REFRESH);
     ctl.toApp.playRearrangeVoice();
 }
