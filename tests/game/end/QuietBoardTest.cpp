@@ -91,10 +91,13 @@ TEST_F(QuietBoardTest, AFlightLandingWhileAReshuffleIsShownStartsNoSecondOne) {
     EXPECT_TRUE(only<GameViewShowNewCandyOp>(ops()).empty());
     EXPECT_TRUE(logic->playAni);
 
+    // The first new colour shown releases input; the board is reshuffled again only once the screen has
+    // shown every colour of this reshuffle.
     logic->newCandyCreateFinish(makePos(1, 1));
-    logic->newCandyCreateFinish(makePos(2, 1));
     EXPECT_FALSE(logic->playAni);
-    // Once shown, the next quiet board without a move is reshuffled again.
+    logic->checkGameOver();
+    EXPECT_TRUE(only<GameViewShowNewCandyOp>(ops()).empty());
+    logic->newCandyCreateFinish(makePos(2, 1));
     logic->checkGameOver();
     EXPECT_EQ(only<GameViewShowNewCandyOp>(ops()).size(), 2u);
 }
