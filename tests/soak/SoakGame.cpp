@@ -1,6 +1,7 @@
 #include "tests/soak/SoakGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <random>
@@ -14,6 +15,7 @@
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
+#include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
 #include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
 #include "zarvoroot/Pralix/Script/main/GameMain.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
@@ -36,11 +38,20 @@ Json cell(int64_t row, int64_t column, int64_t type) {
 }
 
 // Frames a game may take: its time limit several times over (the clock stands still while candies
-// explode), a generous share per step, and the ready-go and final blasts.
+// explode), a generous share per step, and the ready-go and final blasts; to which every explosion round
+// adds what its animations take (see roundFrames).
 int64_t frameBound(const Json& win) {
     int64_t seconds = 30 + 4 * win.value("time", int64_t{0}) + 12 * win.value("step", int64_t{0});
     return seconds * 60;
 }
+
+// The stages of one explosion round, each at most as long as the longest candy animation: the blast,
+// a special's second stage, a birth, the fall and its landing bounce, and a spare.
+constexpr int64_t kStagesPerRound = 6;
+// The headless screen answers every animation a frame later.
+constexpr int64_t kHeadlessRoundFrames = 2 * kStagesPerRound;
+// Rounds beyond these add no frames: a game that explodes for ever is a lock too.
+constexpr int64_t kMaxRounds = 600;
 
 }  // namespace
 
@@ -191,6 +202,11 @@ class Game {
             world_.resources().catalogue().loadFile(ZARVORO_SIM_ASSETS, &world_.log());
             gameScreen_ = std::make_shared<zarvoroot::GameRenderController>();
             screen_.reset();
+            double longest = 0;
+            if (const auto* candy =
+                    world_.resources().catalogue().skeleton(zarvoroot::UIGlobal::sp_candy.skel))
+                for (const auto& [name, seconds] : candy->animations) longest = std::max(longest, seconds);
+            roundFrames_ = static_cast<int64_t>(std::ceil(longest * 60)) * kStagesPerRound;
         }
         zarvoroot::resetBaseConstants();
         world_.setPlatform(engine::Platform::Android);
@@ -230,14 +246,15 @@ class Game {
             return finish(out);
         }
         zarvoroot::LogicController& logic = *game->logicController();
-        const int64_t bound = frameBound(info["wincondition"]);
+        const int64_t baseBound = frameBound(info["wincondition"]);
+        auto bound = [&] { return baseBound + std::min(rounds_, kMaxRounds) * roundFrames_; };
         const int64_t stepLimit = logic.winCondition.getWinConditionStep();
         const int64_t timeLimit = logic.winCondition.getWinConditionTime();
         timed_ = timeLimit > 0;
         int64_t afterResult = -1;
         bool wasRunning = false;
         bool noMove = false;
-        for (; out.frames < bound; ++out.frames) {
+        for (; out.frames < bound(); ++out.frames) {
             if (results_ > 1) {
                 out.failure = "the game sent " + std::to_string(results_) + " results";
                 return finish(out);
@@ -276,8 +293,8 @@ class Game {
             out.failure = "a duel sent a level result";
         else if (afterResult < 0)
             (noMove ? out.open : out.failure) =
-                "no end within " + std::to_string(bound) + " frames (state " +
-                std::to_string(logic.gameState) + ", time " +
+                "no end within " + std::to_string(bound()) + " frames (" + std::to_string(rounds_) +
+                " explosion rounds, state " + std::to_string(logic.gameState) + ", time " +
                 std::to_string(logic.winCondition.getUserTime()) + " of " +
                 std::to_string(logic.winCondition.getWinConditionTime()) + ", steps " +
                 std::to_string(logic.winCondition.userStep) + " of " + std::to_string(stepLimit) +
@@ -326,7 +343,16 @@ class Game {
         const Json* detail = zarvoroot::json::find(*message, "detail");
         if (!detail || !detail->is_array()) return;
         for (const auto& entry : *detail) {
-            if (zarvoroot::json::getInt(entry, "operation", -1) != gc::appop::APP_OP_GAME_OVER) continue;
+            const int64_t operation = zarvoroot::json::getInt(entry, "operation", -1);
+            if (operation == gc::appop::APP_OP_SOUND_CONTROL) {
+                // Every explosion round plays one of the elimination sounds.
+                const Json* d = zarvoroot::json::find(entry, "detail");
+                const Json* voice = d ? zarvoroot::json::find(*d, "voice") : nullptr;
+                if (voice && voice->is_string() && voice->get<std::string>().rfind("eliminate", 0) == 0)
+                    ++rounds_;
+                continue;
+            }
+            if (operation != gc::appop::APP_OP_GAME_OVER) continue;
             if (++results_ == 1) {
                 const Json* d = zarvoroot::json::find(entry, "detail");
                 pass_ = d ? zarvoroot::json::getInt(*d, "pass", 0) : 0;
@@ -382,6 +408,9 @@ class Game {
     int64_t results_ = 0;
     int64_t pass_ = 0;
     double score_ = 0;
+    // Explosion rounds so far, and the frames each may take on this screen.
+    int64_t rounds_ = 0;
+    int64_t roundFrames_ = kHeadlessRoundFrames;
     bool online_ = false;
     bool timed_ = false;
 };

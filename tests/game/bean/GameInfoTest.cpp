@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/World.h"
 
 using namespace zarvoroot;
@@ -360,4 +362,184 @@ TEST(GameInfo, RealsAreCutToWholeNumbers) {
     EXPECT_EQ(info.row, 7);
     EXPECT_EQ(info.randseed, 12);
     EXPECT_TRUE(info.wantsGuide());
+}
+
+TEST(GameInfo, NumbersBeyondSixtyFourBitsReadAsTheNearestEndAndAreLogged) {
+    struct Case {
+        const char* text;
+        int64_t row;
+    };
+    const Case cases[] = {
+        {R"({"boardrow": 18446744073709551614})", std::numeric_limits<int64_t>::max()},
+        {R"({"boardrow": 9223372036854775808})", std::numeric_limits<int64_t>::max()},
+        {R"({"boardrow": 1e300})", std::numeric_limits<int64_t>::max()},
+        {R"({"boardrow": -1e300})", std::numeric_limits<int64_t>::min()},
+        {R"({"boardrow": 9223372036854775807})", std::numeric_limits<int64_t>::max()},
+        {R"({"boardrow": -9223372036854775808})", std::numeric_limits<int64_t>::min()},
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        GameInfo info = level(c.text);
+        EXPECT_EQ(info.row, c.row) << c.text;
+        EXPECT_TRUE(info.unplayableReason()) << c.text;
+    }
+    engine::World world;
+    EXPECT_EQ(level(R"({"randseed": 18446744073709551614})").randseed, std::numeric_limits<int64_t>::max());
+    EXPECT_TRUE(
+        world.log().contains("json number out of range for key: randseed", engine::LogLevel::Warning));
+}
+
+TEST(GameInfo, LimitsAndScoresOutsideTheirRangeMakeTheLevelUnplayable) {
+    struct Case {
+        const char* win;
+        bool playable;
+    };
+    const Case cases[] = {
+        {R"({"step": 999, "time": 3600, "score": 1000000000})", true},
+        {R"({"barscore": 1000000000, "starscorelv1": 0, "starscorelv3": 1000000000})", true},
+        {R"({"step": -9223372036854775808})", false},
+        {R"({"step": 18446744073709551614})", false},
+        {R"({"step": -1})", false},
+        {R"({"step": 1000})", false},
+        {R"({"time": -5})", false},
+        {R"({"time": 3601})", false},
+        {R"({"score": -1})", false},
+        {R"({"score": 9223372036854775807})", false},
+        {R"({"barscore": 1000000001})", false},
+        {R"({"starscorelv1": -1})", false},
+        {R"({"starscorelv2": 4611686018427387904})", false},
+        {R"({"starscorelv3": 1e19})", false},
+    };
+    for (const Case& c : cases) {
+        GameInfo info = level(("{\"wincondition\": " + std::string(c.win) + "}").c_str());
+        auto why = info.unplayableReason();
+        EXPECT_EQ(!why.has_value(), c.playable) << c.win << (why ? ": " + *why : "");
+    }
+}
+
+TEST(GameInfo, ListEntriesOffTheBoardOrOfNoKindAreSkippedWithAWarning) {
+    // A 4 by 5 board; each case lists one entry to keep and the entries to skip.
+    struct Case {
+        const char* key;
+        const char* entries;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"board", R"([{"row": 4, "column": 5, "type": 0}, {"row": 5, "column": 1, "type": 0},
+                      {"row": -9223372036854775808, "column": 1, "type": 0}])",
+         "off the board"},
+        {"obstacle", R"([{"row": 1, "column": 1, "type": 4}, {"row": 0, "column": 1, "type": 1},
+                         {"row": 1, "column": 9223372036854775807, "type": 1}])",
+         "off the board"},
+        {"obstacle", R"([{"row": 1, "column": 1, "type": 1}, {"row": 2, "column": 2, "type": 0},
+                         {"row": 2, "column": 2, "type": 5}, {"row": 2, "column": 2, "type": -9223372036854775808}])",
+         "of no obstacle kind"},
+        {"outputlist", R"([{"row": 1, "column": 3}, {"row": 9223372036854775807, "column": 3},
+                           {"row": 1, "column": 6}])",
+         "off the board"},
+        {"grasslist", R"([{"row": 4, "column": 1}, {"row": 1, "column": 0}])", "off the board"},
+        {"turntable", R"([{"row": 3, "column": 4, "type": 1}, {"row": 4, "column": 1, "type": 1},
+                          {"row": 1, "column": 5, "type": 1},
+                          {"row": 9223372036854775807, "column": -9223372036854775808, "type": 1}])",
+         "whose block leaves the board"},
+        {"candylist",
+         R"([{"row": 1, "column": 1, "type": 3, "subtype": 1}, {"row": 5, "column": 1, "type": 3, "subtype": 1}])",
+         "off the board"},
+        {"candylist",
+         R"([{"row": 1, "column": 1, "type": 10, "subtype": 5}, {"row": 1, "column": 2, "type": 99, "subtype": 1},
+                          {"row": 1, "column": 3, "type": -1, "subtype": 1}, {"row": 1, "column": 4, "type": 11, "subtype": 1},
+                          {"row": 2, "column": 1, "type": 2, "subtype": 0}, {"row": 2, "column": 2, "type": 2, "subtype": 6}])",
+         "of no candy type or kind"},
+        {"boxlist",
+         R"([{"pos": {"row": 3, "column": 4}, "row": 2, "column": 2}, {"pos": {"row": 4, "column": 4}, "row": 2, "column": 1},
+                        {"pos": {"row": 1, "column": 5}, "row": 1, "column": 2}, {"pos": {"row": 0, "column": 1}, "row": 1, "column": 1},
+                        {"pos": {"row": 1, "column": 1}, "row": 0, "column": 1},
+                        {"pos": {"row": 1, "column": 1}, "row": 1, "column": 9223372036854775807}])",
+         "that leave the board"},
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        const std::string text = std::string(R"({"boardrow": 4, "boardcolumn": 5, ")") + c.key +
+                                 "\": " + c.entries +
+                                 R"(, "wincondition": {"othertask": [{"type": 1, "number": 3}]}})";
+        GameInfo info = level(text.c_str());
+        size_t kept = 0;
+        const std::string key = c.key;
+        if (key == "board") kept = info.board.size();
+        if (key == "obstacle") kept = info.obstacleInfo.size();
+        if (key == "outputlist") kept = info.outputList.size();
+        if (key == "grasslist") kept = info.grassList ? info.grassList->size() : 0;
+        if (key == "turntable") kept = info.turntables.size();
+        if (key == "candylist") kept = info.candyList ? info.candyList->size() : 0;
+        if (key == "boxlist") kept = info.boxList ? info.boxList->size() : 0;
+        EXPECT_EQ(kept, 1u) << text;
+        EXPECT_TRUE(world.log().contains(std::string("entries of ") + c.key + " " + c.warning,
+                                         engine::LogLevel::Warning) ||
+                    world.log().contains(std::string("entry of ") + c.key + " " + c.warning,
+                                         engine::LogLevel::Warning))
+            << text;
+        EXPECT_FALSE(info.unplayableReason()) << text;
+    }
+}
+
+TEST(GameInfo, TargetsOfNoKindOrBeyondTheirCountAreSkipped) {
+    engine::World world;
+    GameInfo info = level(R"({"wincondition": {
+        "collect": [{"type": 7, "number": 999}, {"type": 0, "number": 1}, {"type": 11, "number": 1},
+                    {"type": 8, "number": -1}, {"type": 9, "number": 9223372036854775807}],
+        "obstacle": [{"type": 2, "number": 5}, {"type": 5, "number": 1}, {"type": 1, "number": 1000}],
+        "othertask": [{"type": 1, "number": 81}, {"type": 2, "number": 82}, {"type": 2, "number": -3}]}})");
+    ASSERT_TRUE(info.winCondition);
+    ASSERT_EQ(info.winCondition->collect.size(), 1u);
+    EXPECT_EQ(info.winCondition->collect[0].type, 7);
+    ASSERT_EQ(info.winCondition->obstacle.size(), 1u);
+    EXPECT_EQ(info.winCondition->obstacle[0].type, 2);
+    ASSERT_EQ(info.winCondition->otherTask.size(), 1u);
+    EXPECT_EQ(info.winCondition->otherTask[0].number, 81);
+    EXPECT_TRUE(world.log().contains("entries of collect", engine::LogLevel::Warning));
+    EXPECT_TRUE(world.log().contains("entries of obstacle", engine::LogLevel::Warning));
+    EXPECT_TRUE(world.log().contains("entries of othertask", engine::LogLevel::Warning));
+}
+
+TEST(GameInfo, WhatALevelListsPerCellIsKeptOnce) {
+    // The first entry for a cell (for obstacles: a cell and a layer kind; for turntables and boxes: any
+    // cell of the block) is kept, and every later one skipped with one warning line for the whole list.
+    engine::World world;
+    std::string obstacles = R"({"row": 2, "column": 2, "type": 2}, {"row": 2, "column": 2, "type": 1})";
+    for (int i = 0; i < 5000; ++i) obstacles += R"(, {"row": 2, "column": 2, "type": 2})";
+    const std::string text = R"({"boardrow": 5, "boardcolumn": 5, "obstacle": [)" + obstacles + R"(],
+        "outputlist": [{"row": 1, "column": 2}, {"row": 1, "column": 2}, {"row": 1, "column": 3}],
+        "grasslist": [{"row": 3, "column": 3}, {"row": 3, "column": 3}],
+        "candylist": [{"row": 1, "column": 1, "type": 7, "subtype": 1}, {"row": 1, "column": 1, "type": 7, "subtype": 1},
+                      {"row": 1, "column": 1, "type": 0, "subtype": 1}],
+        "turntable": [{"row": 1, "column": 1, "type": 1}, {"row": 1, "column": 1, "type": 1},
+                      {"row": 2, "column": 2, "type": 2}, {"row": 3, "column": 3, "type": 1}],
+        "boxlist": [{"pos": {"row": 4, "column": 1}, "row": 2, "column": 2}, {"pos": {"row": 5, "column": 2}, "row": 1, "column": 2},
+                    {"pos": {"row": 4, "column": 3}, "row": 1, "column": 1}],
+        "wincondition": {"othertask": [{"type": 1, "number": 3}, {"type": 2, "number": 2}]}})";
+    GameInfo info = level(text.c_str());
+    ASSERT_EQ(info.obstacleInfo.size(), 2u);
+    EXPECT_EQ(info.obstacleInfo[0].type, gc::BarrierType::ICE_1);
+    EXPECT_EQ(info.obstacleInfo[1].type, gc::BarrierType::ROPE);
+    EXPECT_EQ(info.outputList.size(), 2u);
+    ASSERT_TRUE(info.grassList);
+    EXPECT_EQ(info.grassList->size(), 1u);
+    ASSERT_TRUE(info.candyList);
+    EXPECT_EQ(info.candyList->size(), 1u);
+    ASSERT_EQ(info.turntables.size(), 2u);
+    EXPECT_EQ(info.turntables[1].row, 3);
+    ASSERT_TRUE(info.boxList);
+    ASSERT_EQ(info.boxList->size(), 2u);
+    EXPECT_EQ((*info.boxList)[1].pos->column, 3);
+
+    size_t obstacleLines = 0;
+    for (const auto& line : world.log().lines())
+        if (line.text.find("of obstacle repeating a layer") != std::string::npos) ++obstacleLines;
+    EXPECT_EQ(obstacleLines, 1u);
+    EXPECT_TRUE(world.log().contains("5000 entries of obstacle repeating a layer of its cell are skipped",
+                                     engine::LogLevel::Warning));
+    EXPECT_TRUE(world.log().contains("2 entries of turntable sharing a cell with an earlier one",
+                                     engine::LogLevel::Warning));
+    EXPECT_TRUE(world.log().contains("entry of boxlist covering a cell of an earlier box",
+                                     engine::LogLevel::Warning));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameFixture.h"
 #include "zarvoroot/common/script/base/utils.h"
 
@@ -207,8 +209,13 @@ TEST_F(GameControllerTest, AMessageNestedTooDeepIsRefusedAtDecode) {
 }
 
 TEST_F(GameControllerTest, ALevelTheBoardCannotBeBuiltFromIsRefusedBeforeAnything) {
-    for (const Json& patch : {Json{{"boardrow", 12}}, Json{{"boardcolumn", 0}}, Json{{"candynumber", 2}},
-                              Json{{"candynumber", 11}}}) {
+    for (const Json& patch :
+         {Json{{"boardrow", 12}}, Json{{"boardcolumn", 0}}, Json{{"candynumber", 2}},
+          Json{{"candynumber", 11}},
+          Json{{"wincondition", Json{{"step", std::numeric_limits<int64_t>::min()}}}},
+          Json{{"wincondition", Json{{"step", std::numeric_limits<uint64_t>::max() - 1}}}},
+          Json{{"wincondition", Json{{"time", -1}}}},
+          Json{{"wincondition", Json{{"score", uint64_t{1} << 62}}}}}) {
         screen->clearCalls();
         host.clear();
         send(cannedDuel(patch));
@@ -234,4 +241,55 @@ TEST_F(GameControllerTest, ARecordWithoutCodeInADrainDropsTheRestOfIt) {
     logic().gameViewUpdateUserStepOp(3);
     frames(2);
     EXPECT_EQ(screenCalls(), Names{"showBanner"});
+}
+
+TEST_F(GameControllerTest, TurntablesThatShareCellsAreSetUpOnceAndAMoveOnThemEnds) {
+    const Json block = Json{{"row", 2}, {"column", 2}, {"type", gc::turntabletype::CLOCKWISE}};
+    const struct {
+        const char* what;
+        Json turntables;
+    } cases[] = {
+        {"overlapping blocks",
+         Json::array({block, Json{{"row", 2}, {"column", 3}, {"type", gc::turntabletype::ANTICLOCKWISE}}})},
+        {"one block twice", Json::array({block, block})},
+        {"one block 2000 times", Json(std::vector<Json>(2000, block))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.log().clear();
+        host.clear();
+        send(startMessage(Json{{"boardrow", 7},
+                               {"boardcolumn", 7},
+                               {"randseed", 5},
+                               {"turntable", c.turntables},
+                               {"wincondition", Json{{"step", 10}, {"score", 100000}}}}));
+        ASSERT_TRUE(game().initFinish());
+        EXPECT_EQ(logic().logicTurntable.getList()->size(), 1u);
+        EXPECT_TRUE(world.log().contains("sharing a cell with an earlier one", engine::LogLevel::Warning));
+        frames(2);
+        auto move = logic().moveSearch.findMove();
+        ASSERT_TRUE(move);
+        logic().candySwapCallBack(move->first, move->second);
+        int rest = 0;
+        for (int f = 0; f < 1200 && rest < 2; ++f) {
+            frames(1);
+            rest = logic().isMoveRunning() ? 0 : rest + 1;
+        }
+        EXPECT_EQ(rest, 2) << "the move and its turn come to rest";
+        EXPECT_EQ(logic().winCondition.userStep, 1);
+    }
+}
+
+TEST_F(GameControllerTest, RepeatedObstacleEntriesStackOneLayerOfEachKind) {
+    Json obstacles = Json::array();
+    for (int i = 0; i < 3000; ++i)
+        obstacles.push_back(Json{{"row", 2}, {"column", 2}, {"type", gc::BarrierType::ICE_1}});
+    obstacles.push_back(Json{{"row", 2}, {"column", 2}, {"type", gc::BarrierType::ROPE}});
+    send(startMessage(Json{{"boardrow", 5}, {"boardcolumn", 5}, {"randseed", 2}, {"obstacle", obstacles}}));
+    ASSERT_TRUE(game().initFinish());
+    auto stack = logic().logicBarr.getBarr(2, 2);
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->getBarrCount(), 2);
+    EXPECT_TRUE(world.log().contains("2999 entries of obstacle repeating a layer of its cell are skipped",
+                                     engine::LogLevel::Warning));
 }

@@ -76,6 +76,32 @@ TEST_F(QuietBoardTest, AQuietBoardWithoutAMoveIsReshuffled) {
     EXPECT_TRUE(logic->playAni);
 }
 
+TEST_F(QuietBoardTest, AFlightLandingWhileAReshuffleIsShownStartsNoSecondOne) {
+    // Two cells in a column: no reshuffle can ever give this board a move.
+    load("1\n2");
+    logic->winCondition.setWinConditionScore(5000);
+    logic->logicCollectOp.addGrassCollectOp(1, 1);
+    logic->checkGameOver();
+    EXPECT_EQ(only<GameViewShowNewCandyOp>(ops()).size(), 2u);
+    ASSERT_TRUE(logic->playAni);
+
+    // The grass flight lands before the screen has shown the new colours: the check runs again, but the
+    // board stays as the reshuffle drew it and input stays held for its colours.
+    logic->showCollectFinish(3, 1);
+    EXPECT_TRUE(only<GameViewShowNewCandyOp>(ops()).empty());
+    EXPECT_TRUE(logic->playAni);
+
+    // The first new colour shown releases input; the board is reshuffled again only once the screen has
+    // shown every colour of this reshuffle.
+    logic->newCandyCreateFinish(makePos(1, 1));
+    EXPECT_FALSE(logic->playAni);
+    logic->checkGameOver();
+    EXPECT_TRUE(only<GameViewShowNewCandyOp>(ops()).empty());
+    logic->newCandyCreateFinish(makePos(2, 1));
+    logic->checkGameOver();
+    EXPECT_EQ(only<GameViewShowNewCandyOp>(ops()).size(), 2u);
+}
+
 TEST_F(QuietBoardTest, TheTurntablesTurnOnceAMoveAndTakeThePlaceOfTheMoveSearch) {
     load(kNoMove);
     logic->winCondition.setWinConditionScore(5000);

@@ -1,5 +1,8 @@
 #include "zarvoroot/Pralix/Script/Bean/GameInfo.h"
 
+#include <algorithm>
+#include <array>
+
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
 #include "zarvoroot/Pralix/Script/Bean/LevelJson.h"
 #include "zarvoroot/common/script/utility.h"
@@ -101,6 +104,250 @@ Json readGameId(const Json& j) {
     return 0;
 }
 
+// Entries of one list skipped for one reason: counted, and logged once with the first of them, so that
+// a list of any length costs one line.
+class SkipLog {
+  public:
+    SkipLog(std::string_view list, std::string_view why) : list_(list), why_(why) {}
+    SkipLog(const SkipLog&) = delete;
+    SkipLog& operator=(const SkipLog&) = delete;
+    ~SkipLog() {
+        if (count_ == 0) return;
+        WARNING("GameInfo: " + std::to_string(count_) + (count_ == 1 ? " entry of " : " entries of ") +
+                std::string(list_) + " " + std::string(why_) + (count_ == 1 ? " is" : " are") +
+                " skipped, the first " + first_);
+    }
+    void add(std::string what) {
+        if (count_++ == 0) first_ = std::move(what);
+    }
+
+  private:
+    std::string_view list_;
+    std::string_view why_;
+    int64_t count_ = 0;
+    std::string first_;
+};
+
+std::string cellText(std::optional<int64_t> r, std::optional<int64_t> c) {
+    auto part = [](std::optional<int64_t> n) { return n ? std::to_string(*n) : std::string("?"); };
+    return "at " + part(r) + "x" + part(c);
+}
+
+std::string numberText(int64_t type, int64_t number) {
+    return "of type " + std::to_string(type) + " and number " + std::to_string(number);
+}
+
+bool within(std::optional<int64_t> n, int64_t lo, int64_t hi) {
+    return !n || (*n >= lo && *n <= hi);
+}
+
+// Marks over the cells of the largest board, rows and columns counted from 1.
+class CellMarks {
+  public:
+    bool test(int64_t r, int64_t c, unsigned bit = 1) const { return (marks_[at(r, c)] & bit) != 0; }
+    void set(int64_t r, int64_t c, unsigned bit = 1) { marks_[at(r, c)] |= bit; }
+
+  private:
+    static size_t at(int64_t r, int64_t c) { return static_cast<size_t>((r - 1) * kMaxBoardSide + (c - 1)); }
+    std::array<unsigned, kMaxBoardSide * kMaxBoardSide> marks_{};
+};
+
+// Keeps the entries for which `keep` answers true, in order.
+template <class Entry, class Keep>
+void keepIf(std::vector<Entry>& list, Keep keep) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return !keep(e); }),
+               list.end());
+}
+
+// Checks every list of the level against its board: `rows` by `columns` cells, at most the largest board.
+class LevelLists {
+  public:
+    LevelLists(int64_t rows, int64_t columns)
+        : rows_(std::clamp<int64_t>(rows, 0, kMaxBoardSide)),
+          columns_(std::clamp<int64_t>(columns, 0, kMaxBoardSide)) {}
+
+    void check(GameInfo& info) const {
+        board(info.board);
+        obstacles(info.obstacleInfo);
+        cells(info.outputList, k::JSON_KEY_OUTPUT_LIST);
+        if (info.grassList) cells(*info.grassList, k::JSON_KEY_GRASS_LIST);
+        turntables(info.turntables);
+        if (info.candyList) candies(*info.candyList);
+        if (info.boxList) boxes(*info.boxList);
+        if (info.winCondition) targets(*info.winCondition);
+    }
+
+  private:
+    // A row or column that is given lies on the board; one that is not is left to the stores, which
+    // skip such entries.
+    bool onBoard(std::optional<int64_t> r, std::optional<int64_t> c) const {
+        return within(r, 1, rows_) && within(c, 1, columns_);
+    }
+
+    void board(std::vector<LevelCell>& list) const {
+        SkipLog off(k::JSON_KEY_BOARD, "off the board");
+        keepIf(list, [&](const LevelCell& e) {
+            if (onBoard(e.row, e.column)) return true;
+            off.add(cellText(e.row, e.column));
+            return false;
+        });
+    }
+
+    // One layer of each kind on a cell: a repeated layer would only be drawn and walked again.
+    void obstacles(std::vector<LevelCell>& list) const {
+        namespace bt = GameConstants::BarrierType;
+        SkipLog off(k::JSON_KEY_OBSTACLE, "off the board");
+        SkipLog kind(k::JSON_KEY_OBSTACLE, "of no obstacle kind");
+        SkipLog again(k::JSON_KEY_OBSTACLE, "repeating a layer of its cell");
+        CellMarks layers;
+        keepIf(list, [&](const LevelCell& e) {
+            if (!onBoard(e.row, e.column)) {
+                off.add(cellText(e.row, e.column));
+                return false;
+            }
+            if (!within(e.type, bt::ROPE, bt::STONE)) {
+                kind.add(cellText(e.row, e.column) + " of type " + std::to_string(*e.type));
+                return false;
+            }
+            if (!e.row || !e.column || !e.type) return true;
+            const unsigned bit = 1u << *e.type;
+            if (layers.test(*e.row, *e.column, bit)) {
+                again.add(cellText(e.row, e.column));
+                return false;
+            }
+            layers.set(*e.row, *e.column, bit);
+            return true;
+        });
+    }
+
+    // Drop exits and grass: at most one entry per cell.
+    void cells(std::vector<LevelCell>& list, std::string_view key) const {
+        SkipLog off(key, "off the board");
+        SkipLog again(key, "repeating a cell");
+        CellMarks seen;
+        keepIf(list, [&](const LevelCell& e) {
+            if (!onBoard(e.row, e.column)) {
+                off.add(cellText(e.row, e.column));
+                return false;
+            }
+            if (!e.row || !e.column) return true;
+            if (seen.test(*e.row, *e.column)) {
+                again.add(cellText(e.row, e.column));
+                return false;
+            }
+            seen.set(*e.row, *e.column);
+            return true;
+        });
+    }
+
+    // A block lies wholly on the board and shares no cell with an earlier block: the screen keeps one
+    // turntable per top-left cell and reports each cell of a turn once.
+    void turntables(std::vector<LevelCell>& list) const {
+        SkipLog off(k::JSON_KEY_TURNTABLE, "whose block leaves the board");
+        SkipLog overlap(k::JSON_KEY_TURNTABLE, "sharing a cell with an earlier one");
+        CellMarks taken;
+        keepIf(list, [&](const LevelCell& e) {
+            if (!within(e.row, 1, rows_ - 1) || !within(e.column, 1, columns_ - 1)) {
+                off.add(cellText(e.row, e.column));
+                return false;
+            }
+            if (!e.row || !e.column) return true;
+            const int64_t r = *e.row, c = *e.column;
+            if (taken.test(r, c) || taken.test(r, c + 1) || taken.test(r + 1, c) ||
+                taken.test(r + 1, c + 1)) {
+                overlap.add(cellText(e.row, e.column));
+                return false;
+            }
+            for (int64_t dr = 0; dr < 2; ++dr)
+                for (int64_t dc = 0; dc < 2; ++dc) taken.set(r + dr, c + dc);
+            return true;
+        });
+    }
+
+    // One preset candy per cell, of a candy type and a special kind that exist.
+    void candies(std::vector<LevelCandy>& list) const {
+        namespace ct = GameConstants::candytype;
+        namespace sp = GameConstants::SpecCandyType;
+        SkipLog off(k::JSON_KEY_CANDY_LIST, "off the board");
+        SkipLog kind(k::JSON_KEY_CANDY_LIST, "of no candy type or kind");
+        SkipLog again(k::JSON_KEY_CANDY_LIST, "repeating a cell");
+        CellMarks seen;
+        keepIf(list, [&](const LevelCandy& e) {
+            if (!onBoard(e.row, e.column)) {
+                off.add(cellText(e.row, e.column));
+                return false;
+            }
+            if (!within(e.type, ct::CANDY_TYPE_UNDEFINE, ct::CANDY_TYPE_10) ||
+                !within(e.subtype, sp::NORMAL, sp::RAY)) {
+                kind.add(cellText(e.row, e.column) + " of type " + std::to_string(e.type.value_or(0)) +
+                         " and kind " + std::to_string(e.subtype.value_or(0)));
+                return false;
+            }
+            if (!e.row || !e.column) return true;
+            if (seen.test(*e.row, *e.column)) {
+                again.add(cellText(e.row, e.column));
+                return false;
+            }
+            seen.set(*e.row, *e.column);
+            return true;
+        });
+    }
+
+    // A box covers cells of the board only, and none that an earlier box covers.
+    void boxes(std::vector<LevelBox>& list) const {
+        SkipLog off(k::JSON_KEY_BOX_LIST, "that leave the board");
+        SkipLog overlap(k::JSON_KEY_BOX_LIST, "covering a cell of an earlier box");
+        CellMarks covered;
+        keepIf(list, [&](const LevelBox& e) {
+            const std::optional<int64_t> r = e.pos ? e.pos->row : std::nullopt;
+            const std::optional<int64_t> c = e.pos ? e.pos->column : std::nullopt;
+            if (!onBoard(r, c) || !within(e.row, 1, rows_) || !within(e.column, 1, columns_) ||
+                (r && e.row && *r + *e.row - 1 > rows_) || (c && e.column && *c + *e.column - 1 > columns_)) {
+                off.add(cellText(r, c));
+                return false;
+            }
+            if (!r || !c || !e.row || !e.column) return true;
+            for (int64_t rr = *r; rr < *r + *e.row; ++rr)
+                for (int64_t cc = *c; cc < *c + *e.column; ++cc)
+                    if (covered.test(rr, cc)) {
+                        overlap.add(cellText(r, c));
+                        return false;
+                    }
+            for (int64_t rr = *r; rr < *r + *e.row; ++rr)
+                for (int64_t cc = *c; cc < *c + *e.column; ++cc) covered.set(rr, cc);
+            return true;
+        });
+    }
+
+    // Targets name a kind that exists and a count that a game can reach; grass and box counts are
+    // bounded by the cells of the largest board.
+    void targets(LevelWinCondition& w) const {
+        namespace ct = GameConstants::candytype;
+        namespace bt = GameConstants::BarrierType;
+        auto bounded = [](std::vector<LevelTarget>& list, std::string_view key, int64_t lo, int64_t hi,
+                          int64_t most) {
+            SkipLog bad(key, "of no kind or with a count out of range");
+            keepIf(list, [&](const LevelTarget& t) {
+                if (t.type >= lo && t.type <= hi && t.number >= 0 && t.number <= most) return true;
+                bad.add(numberText(t.type, t.number));
+                return false;
+            });
+        };
+        bounded(w.collect, k::JSON_KEY_COLLECT, ct::CANDY_TYPE_1, ct::CANDY_TYPE_10,
+                GameInfo::kMaxTargetNumber);
+        bounded(w.obstacle, k::JSON_KEY_OBSTACLE, bt::ROPE, bt::STONE, GameInfo::kMaxTargetNumber);
+        SkipLog task(k::JSON_KEY_OTHER_TASK, "with a count out of range");
+        keepIf(w.otherTask, [&](const LevelTarget& t) {
+            if (t.number >= 0 && t.number <= kMaxBoardSide * kMaxBoardSide) return true;
+            task.add(numberText(t.type, t.number));
+            return false;
+        });
+    }
+
+    int64_t rows_;
+    int64_t columns_;
+};
+
 }  // namespace
 
 GameInfo GameInfo::fromLevel(const Json& j) {
@@ -135,6 +382,7 @@ GameInfo GameInfo::fromLevel(const Json& j) {
     info.turntables =
         readList<LevelCell>(j, k::JSON_KEY_TURNTABLE, readCell).value_or(std::vector<LevelCell>{});
     info.boxList = readList<LevelBox>(j, k::JSON_KEY_BOX_LIST, readBox);
+    LevelLists(info.row, info.column).check(info);
     return info;
 }
 
@@ -155,6 +403,23 @@ std::optional<std::string> GameInfo::unplayableReason() const {
         return "the candy number " + std::to_string(candyNumber) + " is outside " +
                std::to_string(kMinCandyNumber) + " to " +
                std::to_string(GameConstants::candytype::CANDY_TYPE_6);
+    if (!winCondition) return std::nullopt;
+    const LevelWinCondition& w = *winCondition;
+    const struct {
+        const char* what;
+        int64_t value;
+        int64_t most;
+    } limits[] = {{"time limit", w.time, kMaxTimeLimit},
+                  {"step limit", w.step, kMaxStepLimit},
+                  {"target score", w.score, kMaxScore},
+                  {"bar score", w.barScore, kMaxScore},
+                  {"first star score", w.starScoreLv1, kMaxScore},
+                  {"second star score", w.starScoreLv2, kMaxScore},
+                  {"third star score", w.starScoreLv3, kMaxScore}};
+    for (const auto& l : limits)
+        if (l.value < 0 || l.value > l.most)
+            return std::string("the ") + l.what + " " + std::to_string(l.value) + " is outside 0 to " +
+                   std::to_string(l.most);
     return std::nullopt;
 }
 

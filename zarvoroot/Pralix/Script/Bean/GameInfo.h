@@ -1,7 +1,9 @@
 #pragma once
 // The level description that the host's start message carries. Every key that is absent, null or of
-// the wrong kind (logged) takes its default; the values are kept as they came, and the match set-up
-// asks `unplayableReason` before it plays them.
+// the wrong kind (logged) takes its default. List entries that name a cell off the board, a kind that
+// does not exist, or a cell (a cell and layer) that an earlier entry of the list already holds are
+// skipped with a warning, so that what stands on a cell is settled here, once; the other values are
+// kept as they came, and the match set-up asks `unplayableReason` before it plays them.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,6 +60,12 @@ struct LevelWinCondition {
 };
 
 struct GameInfo {
+    // The largest limits, scores and target counts that a playable level sets.
+    static constexpr int64_t kMaxTimeLimit = 3600;
+    static constexpr int64_t kMaxStepLimit = 999;
+    static constexpr int64_t kMaxScore = 1000000000;
+    static constexpr int64_t kMaxTargetNumber = 999;
+
     int64_t vs_type = GameConstants::vstype::GAME_VS_LOCAL;
     int64_t row = 8;
     int64_t column = 8;
@@ -89,8 +97,9 @@ struct GameInfo {
     // Reads one level object; anything but an object gives every default.
     static GameInfo fromLevel(const Json& level);
 
-    // Why the level cannot be played (a board outside 1 to 9 rows or columns, or a candy number below 3
-    // or above the number of colours), or nothing when it can.
+    // Why the level cannot be played (a board outside 1 to 9 rows or columns, a candy number below 3
+    // or above the number of colours, a time or step limit or a score below 0 or above its largest
+    // value), or nothing when it can.
     std::optional<std::string> unplayableReason() const;
 
     // True when a duel should open with the guide banner: a guide flag other than 0 and a language.

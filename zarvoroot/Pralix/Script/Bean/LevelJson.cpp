@@ -1,6 +1,7 @@
 #include "zarvoroot/Pralix/Script/Bean/LevelJson.h"
 
 #include <cmath>
+#include <limits>
 
 #include "zarvoroot/common/script/utility.h"
 
@@ -17,15 +18,34 @@ void wrongKind(std::string_view key) {
     WARNING("json value of wrong kind for key: " + std::string(key));
 }
 
+void outOfRange(std::string_view key) {
+    WARNING("json number out of range for key: " + std::string(key));
+}
+
+constexpr int64_t kMostInt = std::numeric_limits<int64_t>::max();
+constexpr int64_t kLeastInt = std::numeric_limits<int64_t>::min();
+// 2 to the 63rd, the first real above every whole number of 64 bits.
+constexpr double kIntSpan = 9223372036854775808.0;
+
 }  // namespace
 
 std::optional<int64_t> optInt(const Json& j, std::string_view key) {
     const Json* v = present(j, key);
     if (!v) return std::nullopt;
-    if (v->is_number_integer()) return json::getInt(j, key, 0);
+    if (v->is_number_unsigned()) {
+        const uint64_t u = v->get<uint64_t>();
+        if (u <= static_cast<uint64_t>(kMostInt)) return static_cast<int64_t>(u);
+        outOfRange(key);
+        return kMostInt;
+    }
+    if (v->is_number_integer()) return v->get<int64_t>();
     if (v->is_number_float()) {
-        double d = v->get<double>();
-        if (std::isfinite(d) && std::fabs(d) < 9.0e18) return static_cast<int64_t>(d);
+        const double d = v->get<double>();
+        if (std::isfinite(d) && d < kIntSpan && d >= -kIntSpan) return static_cast<int64_t>(d);
+        if (!std::isnan(d)) {
+            outOfRange(key);
+            return d > 0 ? kMostInt : kLeastInt;
+        }
     }
     wrongKind(key);
     return std::nullopt;

@@ -10,7 +10,9 @@
 
 namespace zarvoroot::levelJson {
 
-// A whole number; a real is cut to its whole part.
+// A whole number; a real is cut to its whole part. A number beyond the 64-bit range reads as the nearest
+// end of it, logged as a warning naming its key, so that the range checks after it refuse it instead of
+// seeing it wrapped around.
 std::optional<int64_t> optInt(const Json& j, std::string_view key);
 std::optional<double> optNumber(const Json& j, std::string_view key);
 std::optional<bool> optBool(const Json& j, std::string_view key);

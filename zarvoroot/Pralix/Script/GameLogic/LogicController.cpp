@@ -64,6 +64,7 @@ void LogicController::reset() {
     logicBox.clear();
     logicCollectOp.clear();
     logicRay.clear();
+    moveSearch.reset();
 }
 
 UIController::OpList LogicController::initialize(const GameInfo& info) {

@@ -39,7 +39,11 @@ std::optional<LogicMoveSearch::Move> LogicMoveSearch::findMove() const {
 
 void LogicMoveSearch::refreshCandy() {
     LogicController& ctl = controller_;
-    bool recoloured = false;
+    if (isReshuffleShowing()) {
+        GAME_LOG("refreshCandy: the last reshuffle is still being shown");
+        return;
+    }
+    int64_t recoloured = 0;
     for (int64_t r = 1; r <= ctl.row; ++r)
         for (int64_t c = 1; c <= ctl.column; ++c) {
             auto candy = ctl.logicCandy._getCandy(r, c);
@@ -50,11 +54,12 @@ void LogicMoveSearch::refreshCandy() {
             int64_t newType = ctl.drawInitColour(r, c);
             ctl.gameViewShowNewCandy(r, c, oldType, newType);
             ctl.logicCandy.changeCandyType(r, c, newType, gc::SpecCandyType::NORMAL);
-            recoloured = true;
+            ++recoloured;
         }
     if (!getCanMove()) forceGenRayCandy(true);
     // The screen's report of the first new colour releases input; without one nothing would.
-    if (recoloured) ctl.playAni = true;
+    if (recoloured > 0) ctl.playAni = true;
+    flipsShowing_ = recoloured;
     ctl.gameViewShowBannerOp(gc::BannerType::CANDY_REFRESH);
     ctl.toApp.playRearrangeVoice();
 }

@@ -29,8 +29,16 @@ class LogicMoveSearch {
 
     // New colours for every plain untied candy, from the seeded source and without making a line of
     // three; a colour bomb when that leaves no move; then the reshuffle banner and sound. Input waits
-    // for the screen to show the first new colour; with no colour to change it is not held.
+    // for the screen to show the first new colour; with no colour to change it is not held. While the
+    // colours of one reshuffle are still being shown no other starts: the screen's reports of the first
+    // one's colours would otherwise release input in the middle of the second.
     void refreshCandy();
+    // The screen has shown one new colour of the reshuffle.
+    void reshuffleShown() {
+        if (flipsShowing_ > 0) --flipsShowing_;
+    }
+    bool isReshuffleShowing() const { return flipsShowing_ > 0; }
+    void reset() { flipsShowing_ = 0; }
     // The first candy in row order that can be swapped with its right neighbour becomes a colour bomb;
     // with showGenRay its appearance is shown, with no sound, score or obstacle damage.
     void forceGenRayCandy(bool showGenRay);
@@ -40,6 +48,8 @@ class LogicMoveSearch {
 
     LogicController& controller_;
     bool quickLook_ = true;
+    // The colour changes of the last reshuffle that the screen has not yet reported shown.
+    int64_t flipsShowing_ = 0;
     // The board as the last search read it; kept to reuse its storage.
     mutable LogicMoveTest moveTest_;
 };

@@ -226,6 +226,7 @@ std::pair<BombListPtr, bool> LogicSwap::candyBombBySpecCandy(const BoardPosPtr& 
 }
 
 void LogicSwap::newCandyCreateFinish(const BoardPosPtr&) {
+    c_.moveSearch.reshuffleShown();
     c_.idleTime = 0;
     c_.playAni = false;
     clearShownTips();
