@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
+#include <sstream>
 
+#include "platform/engine/FileSystem.h"
 #include "zarvoroot/common/script/utility.h"
 
 namespace zarvoroot::pointfile {
@@ -35,11 +36,13 @@ void pushKeypoints(faceinfo& face, const double* pairs, int count) {
 }
 
 bool forEachLine(const std::string& fullpath, const std::function<void(const std::vector<double>&)>& f) {
-    std::ifstream in(fullpath, std::ios::binary);
-    if (!in) {
-        ERROR("point file:" + fullpath + " cannot be opened");
+    std::string error;
+    const auto text = engine::FileSystem::readDiskFile(fullpath, engine::FileSystem::kMaxReadBytes, error);
+    if (!text) {
+        ERROR("point file:" + fullpath + " cannot be opened: " + error);
         return false;
     }
+    std::istringstream in(*text);
     std::string line;
     int lineNumber = 0;
     const std::vector<double> empty;

@@ -14,7 +14,8 @@ namespace pointfile {
 // The numbers of a line split on any whitespace; nothing when a token is not a number.
 std::optional<std::vector<double>> numbers(std::string_view line);
 // Calls back once per line of the file, in order, with its numbers (empty after a bad token, which is
-// logged as a warning). A file that cannot be opened is logged as an error before any call: false.
+// logged as a warning). A file that cannot be opened, is no regular file or is larger than the engine
+// reads is logged as an error before any call: false.
 // Pushes count landmarks given as consecutive pixel pairs.
 void pushKeypoints(faceinfo& face, const double* pairs, int count);
 bool forEachLine(const std::string& fullpath, const std::function<void(const std::vector<double>&)>& f);
