@@ -57,6 +57,10 @@ std::vector<HostileLevel> hostileLevels() {
         {"TurntableCellsAtTheIntegerEnds", R"("turntable":)" + far},
         {"ObstacleCellsAtTheIntegerEnds", R"("obstacle":)" + far},
         {"OutputCellsAtTheIntegerEnds", R"("outputlist":)" + far},
+        {"CellsAtTheIntegerEndsInEveryList",
+         R"("turntable":)" + far + R"(,"obstacle":)" + far + R"(,"outputlist":)" + far,
+         {"game"},
+         "the game logic's range checks of turntable cells"},
         {"DuplicateObstacles", duplicateObstacles(200000)},
         {"CandyTypesOutOfRange",
          R"("candylist":[{"row":1,"column":1,"type":99,"subtype":1},{"row":1,"column":2,"type":-1,"subtype":1},)"
