@@ -43,6 +43,10 @@ std::string duplicateObstacles(int count) {
     return list + "]";
 }
 
+// The screen's point of such a cell overflows (the sanitizers stop there) and a turntable on it never
+// completes its turn.
+constexpr const char* kCellRanges = "the game logic's range checks of level cells";
+
 std::vector<HostileLevel> hostileLevels() {
     const std::string huge = "9223372036854775808", least = "-9223372036854775808";
     const std::string far = "[" + cell(huge, least, "1") + "," + cell(least, huge, "1") + "]";
@@ -54,13 +58,13 @@ std::vector<HostileLevel> hostileLevels() {
         {"TheLeastStepLimit", R"("wincondition":{"step":-9223372036854775808,"score":1500})", both,
          "the range checks of the level's limits in the game logic"},
         {"AStepLimitBeyondTheSignedRange", R"("wincondition":{"step":18446744073709551614,"score":1500})"},
-        {"TurntableCellsAtTheIntegerEnds", R"("turntable":)" + far},
-        {"ObstacleCellsAtTheIntegerEnds", R"("obstacle":)" + far},
+        {"TurntableCellsAtTheIntegerEnds", R"("turntable":)" + far, {"game"}, kCellRanges},
+        {"ObstacleCellsAtTheIntegerEnds", R"("obstacle":)" + far, {"game"}, kCellRanges},
         {"OutputCellsAtTheIntegerEnds", R"("outputlist":)" + far},
         {"CellsAtTheIntegerEndsInEveryList",
          R"("turntable":)" + far + R"(,"obstacle":)" + far + R"(,"outputlist":)" + far,
          {"game"},
-         "the game logic's range checks of turntable cells"},
+         kCellRanges},
         {"DuplicateObstacles", duplicateObstacles(200000)},
         {"CandyTypesOutOfRange",
          R"("candylist":[{"row":1,"column":1,"type":99,"subtype":1},{"row":1,"column":2,"type":-1,"subtype":1},)"
