@@ -26,6 +26,9 @@ cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz
 scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )/zarvoro-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
+# The build stops at every UBSan finding (-fno-sanitize-recover); this makes it so for any other build as
+# well, and prints the finding's stack.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
 # One target: replay its seeds and regressions, then fuzz it; its output goes to its findings folder.
 fuzz_target() {

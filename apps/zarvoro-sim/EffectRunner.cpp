@@ -54,12 +54,8 @@ EffectRunner::EffectRunner(SimOptions options, std::ostream& out, bool echoLog)
     if (options_.profile == engine::Platform::Android) world_.setHost(&host_);
     // The effect's own assets are the package's folder; the recording is the sample the frame replays.
     world_.files().mount("docs", fs::absolute(orDefault(options_.package, kDefaultPackage)));
-    const fs::path documents = world_.folder() / "comm/documents";
-    std::error_code ec;
-    fs::create_directories(documents, ec);
-    fs::create_directory_symlink(fs::absolute(orDefault(options_.replay, kDefaultReplay)),
-                                 documents / "noise", ec);
-    if (ec) world_.log().error("the recording could not be put in place: " + ec.message());
+    world_.files().mount(zarvoroot::denoise_test::kSampleFolder,
+                         fs::absolute(orDefault(options_.replay, kDefaultReplay)));
 }
 
 EffectRunner::~EffectRunner() {

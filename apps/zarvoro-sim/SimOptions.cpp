@@ -11,6 +11,9 @@ namespace zarvoro_sim {
 
 namespace {
 
+// The deepest nesting of a level description that the start message around it keeps readable.
+constexpr size_t kWrappedLevelDepth = zarvoroot::json::maxDepth - 2;
+
 bool wholeNumber(const std::string& s, int64_t& out) {
     if (s.empty()) return false;
     char* end = nullptr;
@@ -44,6 +47,7 @@ const char* usage() {
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
     bool profileGiven = false;
+    std::string dtText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -53,6 +57,13 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             }
             v = args[++i];
             return true;
+        };
+        // A path given is never empty: an empty one would quietly mean none, or the default.
+        auto path = [&](std::string& v, const char* kind) {
+            if (!value(v)) return false;
+            if (!v.empty()) return true;
+            error = a + " needs a " + kind + ", not an empty text";
+            return false;
         };
         std::string v;
         if (a == "--help" || a == "-h") {
@@ -67,6 +78,7 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             }
         } else if (a == "--dt") {
             if (!value(v)) return std::nullopt;
+            dtText = v;
             if (!realNumber(v, o.dt) || o.dt <= 0 || o.dt > kMaxDt) {
                 error = "--dt needs a number of seconds above 0 and at most 60, not " + v;
                 return std::nullopt;
@@ -94,11 +106,11 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
                 return std::nullopt;
             }
         } else if (a == "--script") {
-            if (!value(o.script)) return std::nullopt;
+            if (!path(o.script, "file")) return std::nullopt;
         } else if (a == "--level") {
-            if (!value(o.level)) return std::nullopt;
+            if (!path(o.level, "file")) return std::nullopt;
         } else if (a == "--assets") {
-            if (!value(o.assets)) return std::nullopt;
+            if (!path(o.assets, "file")) return std::nullopt;
         } else if (a == "--dump-screen") {
             o.dumpScreen = true;
         } else if (a == "--dump-scene") {
@@ -133,13 +145,17 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
                 return std::nullopt;
             }
         } else if (a == "--replay") {
-            if (!value(o.replay)) return std::nullopt;
+            if (!path(o.replay, "folder")) return std::nullopt;
         } else if (a == "--package") {
-            if (!value(o.package)) return std::nullopt;
+            if (!path(o.package, "folder")) return std::nullopt;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (o.autoplay && o.dt > kMaxAutoplayDt) {
+        error = "--autoplay plays with a --dt of at most 1 second, not " + dtText;
+        return std::nullopt;
     }
     // Effects are developed on Windows, against a recording.
     if (o.entry == SimOptions::Entry::Effect && !profileGiven) o.profile = engine::Platform::Windows;
@@ -149,10 +165,11 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
 std::optional<std::string> levelStartMessage(const std::string& text, std::string& error) {
     using zarvoroot::Json;
     namespace json = zarvoroot::json;
-    if (json::nestsDeeperThan(text, json::maxDepth)) {
-        error = "the level file nests deeper than " + std::to_string(json::maxDepth) + " levels";
+    auto tooDeep = [&](size_t limit) {
+        error = "the level file nests deeper than " + std::to_string(limit) + " levels";
         return std::nullopt;
-    }
+    };
+    if (json::nestsDeeperThan(text, json::maxDepth)) return tooDeep(json::maxDepth);
     std::optional<Json> decoded = json::parse(text, "level file");
     if (!decoded || !decoded->is_object()) {
         error = "the level file holds no JSON object";
@@ -161,6 +178,8 @@ std::optional<std::string> levelStartMessage(const std::string& text, std::strin
     const Json& j = *decoded;
     namespace key = zarvoroot::GameConstants::jsonkey;
     if (j.contains(key::JSON_KEY_OPERATION_TYPE)) return json::dump(j);
+    // The start message holds the description two levels down, and the game reads no deeper message.
+    if (json::nestsDeeperThan(text, kWrappedLevelDepth)) return tooDeep(kWrappedLevelDepth);
     Json message = json::object();
     message[key::JSON_KEY_OPERATION_TYPE] = zarvoroot::GameConstants::optype::OPTYPE_START_GAME;
     message[key::JSON_KEY_OPERATION_INFO] = Json::array({j});

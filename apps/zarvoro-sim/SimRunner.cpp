@@ -48,7 +48,10 @@ SimRunner::SimRunner(SimOptions options, std::vector<SimEvent> events, std::ostr
     world_.log().setEcho(echoLog);
     world_.setPlatform(options_.profile);
     world_.setWindowSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
-    if (!options_.assets.empty()) world_.resources().catalogue().loadFile(options_.assets, &world_.log());
+    std::string error;
+    if (!options_.assets.empty() &&
+        !world_.resources().catalogue().loadFile(options_.assets, &world_.log(), &error))
+        failure_ = "--assets " + options_.assets + ": " + error;
     if (options_.profile == engine::Platform::Android) {
         world_.setHost(&host_);
         host_.onCall = [this](const host::HostCall& c) { print(c); };
@@ -209,8 +212,10 @@ void SimRunner::takeSnapshots(int64_t frame) {
     for (const SnapshotRequest& shot : options_.snapshots) {
         if (shot.frame != frame) continue;
         std::string error;
-        if (!writeSnapshot(world_, options_.width, options_.height, shot.file, error))
+        if (!writeSnapshot(world_, options_.width, options_.height, shot.file, error)) {
             zarvoroot::WARNING("--snapshot: " + error);
+            if (failure_.empty()) failure_ = "--snapshot " + shot.file + ": " + error;
+        }
     }
 }
 
@@ -297,6 +302,7 @@ void SimRunner::deliver(const SimEvent& e) {
 }
 
 bool SimRunner::run() {
+    if (!failure_.empty()) return false;
     main_ = std::make_unique<zarvoroot::ZarvoMain>();
     if (entry_) entry_(*main_);
     if (options_.debug) zarvoroot::baseConstants().is_debug = true;
@@ -319,9 +325,15 @@ bool SimRunner::run() {
     main_->Initialize();
     main_->OnResizeView(0, 0, options_.width, options_.height);
     if (!options_.levelMessage.empty()) {
-        if (options_.profile == engine::Platform::Android)
+        if (options_.profile == engine::Platform::Android) {
             main_->OnData(options_.levelMessage);
-        else
+            auto game = std::dynamic_pointer_cast<zarvoroot::GameController>(main_->logicController());
+            if (game && !game->initFinish()) {
+                failure_ = "--level: the game started no game from the level (the engine log says why)";
+                main_->Abort();
+                return false;
+            }
+        } else
             zarvoroot::WARNING("--level: the windows profile plays the simulated host's canned game instead");
     }
     if (options_.board) printBoardIfQuiet(0);
@@ -352,7 +364,7 @@ bool SimRunner::run() {
         zarvoroot::WARNING("script event at frame " + std::to_string(events_[next].at) +
                            " not reached: the run has " + std::to_string(options_.frames) + " frames");
     main_->Abort();
-    return ended || !options_.autoplay;
+    return failure_.empty() && (ended || !options_.autoplay);
 }
 
 }  // namespace zarvoro_sim

@@ -39,8 +39,11 @@ class SimRunner {
     SimRunner(const SimRunner&) = delete;
     SimRunner& operator=(const SimRunner&) = delete;
 
-    // Plays the run; false when --autoplay ran out of frames before the game ended.
+    // Plays the run; false when --autoplay ran out of frames before the game ended, or on a failure.
     bool run();
+    // Why the run could not be played as asked, empty when it could: an asset catalogue that did not
+    // load, a level the game started no game from, a picture that could not be written.
+    const std::string& failure() const { return failure_; }
 
     engine::World& world() { return world_; }
     host::GameApp& host() { return host_; }
@@ -94,6 +97,7 @@ class SimRunner {
     int64_t pushOpid_ = 0;
     bool drawn_ = false;
     bool endPrinted_ = false;
+    std::string failure_;
     // Bodies of the picture tasks sent (text and download), by id: a successful completion from the
     // script first writes the picture the host would have made.
     std::map<int64_t, zarvoroot::Json> pictureTasks_;

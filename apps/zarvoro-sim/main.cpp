@@ -19,6 +19,11 @@ int main(int argc, char** argv) {
         std::cout << usage() << "\n";
         return 0;
     }
+    for (const SnapshotRequest& shot : options->snapshots)
+        if (!writableFile(shot.file, error)) {
+            std::cerr << "zarvoro-sim: --snapshot " << shot.file << ": " << error << "\n";
+            return 2;
+        }
     if (options->entry == SimOptions::Entry::Effect) {
         if (!EffectRunner::checkFolders(*options, error)) {
             std::cerr << "zarvoro-sim: " << error << "\n";
@@ -48,5 +53,10 @@ int main(int argc, char** argv) {
     }
     SimRunner runner(*options, std::move(events), std::cout, SimRunner::entryFor(*options));
     // A run that was to play the game to its end and did not is a failure.
-    return runner.run() ? 0 : 1;
+    const bool played = runner.run();
+    if (!runner.failure().empty()) {
+        std::cerr << "zarvoro-sim: " << runner.failure() << "\n";
+        return 2;
+    }
+    return played ? 0 : 1;
 }

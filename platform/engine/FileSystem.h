@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,18 @@ struct FileAttributes {
 
 class FileSystem {
   public:
-    // Maps a scheme (without the colon) to a folder.
+    // Largest file the engine reads.
+    static constexpr std::uintmax_t kMaxReadBytes = 64u << 20;
+
+    // The whole content of a file on disk, read only when it is a regular file (a link to one is followed)
+    // of at most `limit` bytes; a pipe, a device or a folder is refused without being waited on. Otherwise
+    // nothing, with `error` saying why: "no such file", "not a regular file (a folder, a device or a
+    // pipe)", "larger than N MiB" or "cannot be read".
+    static std::optional<std::string> readDiskFile(const std::filesystem::path& file, std::uintmax_t limit,
+                                                   std::string& error);
+
+    // Maps a scheme (without the colon) to a folder. A name "scheme:sub/folder" maps the paths under that
+    // sub-folder of a mounted scheme to a folder of their own.
     void mount(const std::string& scheme, const std::filesystem::path& folder);
     // Called once, before the first path is resolved: lets the owner lay out its folders only when a
     // game touches the file system at all. A scheme mounted before then keeps its folder.
@@ -32,8 +44,9 @@ class FileSystem {
     bool isMounted(const std::string& scheme) const { return mounts_.count(scheme) > 0; }
     // Runs the preparer now if it has not run yet.
     void prepare() const;
-    // The disk path of a scheme path; nothing for an unknown scheme or a path that climbs out of its folder
-    // (logged as an error). Slashes after the scheme and repeated slashes are dropped; letter case is kept.
+    // The disk path of a scheme path; nothing for an unknown scheme or a path that leaves its folder, by
+    // ".." or through a symbolic link (logged as an error). Slashes after the scheme and repeated slashes
+    // are dropped; letter case is kept.
     std::optional<std::filesystem::path> resolve(const std::string& path) const;
 
     bool exists(const std::string& path) const;
@@ -41,6 +54,8 @@ class FileSystem {
     // The file's modification stamp; tests can override it with setTimeStamp.
     std::optional<int64_t> timeStamp(const std::string& path) const;
     void setTimeStamp(const std::string& path, int64_t stamp);
+    // The file's content; nothing for a path that does not resolve or a file that is missing, and, logged as
+    // an error, for one that is no regular file or is larger than kMaxReadBytes.
     std::optional<std::string> read(const std::string& path) const;
     bool write(const std::string& path, const std::string& data);
     bool makeDirectory(const std::string& path);
@@ -64,9 +79,18 @@ class FileSystem {
     size_t readCount(const std::string& path) const;
 
   private:
+    struct Mount {
+        std::filesystem::path folder;
+        std::filesystem::path real;  // the folder with its links resolved
+    };
+    // The mount that holds a scheme's relative path, and the path within its folder.
+    std::pair<const Mount*, std::filesystem::path> mountOf(const std::string& scheme,
+                                                           const std::filesystem::path& rel) const;
+
     mutable std::function<void(FileSystem&)> prepare_;
     Log* log_ = nullptr;
-    std::map<std::string, std::filesystem::path> mounts_;
+    std::map<std::string, Mount> mounts_;
+    bool subMounts_ = false;
     std::map<std::string, int64_t> stamps_;
     // Worker services read files too: the first use and the records are guarded.
     mutable std::mutex prepareMutex_, recordsMutex_;

@@ -1,6 +1,7 @@
 // The runner's effect entry: the effect entry frame over the replayed recording and the test package.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -131,6 +132,73 @@ TEST(EffectRunTest, AnAndroidRunHasNoRecordingAndAPackageThatFailsMakesTheRunFai
     EXPECT_FALSE(runner.run());
     EXPECT_EQ(jsonLines(failed.str())[1]["loaded"], false);
     fs::remove_all(broken);
+}
+
+// A package folder of the test's own, with copies of the test package's files.
+class EffectFolderTest : public ::testing::Test {
+  protected:
+    EffectFolderTest()
+        : dir_(fs::temp_directory_path() / ("zarvoro-effect-folder-" + std::to_string(::getpid()))) {
+        fs::create_directories(dir_ / "package");
+        for (const char* file : {"package.json", "ears.json", "breath.json"})
+            fs::copy_file(fs::path(ZARVORO_TEST_DATA) / "effect" / file, dir_ / "package" / file);
+        fs::copy(fs::path(ZARVORO_TEST_DATA) / "effect" / "noise", dir_ / "recording");
+    }
+    ~EffectFolderTest() override { fs::remove_all(dir_); }
+    fs::path package() const { return dir_ / "package"; }
+    fs::path recording() const { return dir_ / "recording"; }
+    // The exit status and standard error of a run over these folders.
+    std::pair<int, std::string> run() const {
+        return runCommand("timeout 120 " + std::string(ZARVORO_SIM_BINARY) + " --entry effect --frames 8 " +
+                          "--size 72x128 --package " + package().string() + " --replay " +
+                          recording().string() + " 2>&1 >/dev/null");
+    }
+
+  private:
+    fs::path dir_;
+};
+
+TEST_F(EffectFolderTest, AGivenPackageThatLoadsLogsNoFailure) {
+    auto [status, errors] = run();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(errors.find("package not found"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("face effect:"), std::string::npos) << errors;
+}
+
+// A link in the package folder is not followed out of it: the tree it stands for is not read.
+TEST_F(EffectFolderTest, ALinkOutOfThePackageFolderIsNotRead) {
+    fs::remove(package() / "ears.json");
+    fs::create_symlink(fs::path(ZARVORO_TEST_DATA) / "effect" / "ears.json", package() / "ears.json");
+    auto [status, errors] = run();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(errors.find("path leaves its scheme's folder through a link: docs:ears.json"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("face effect: tree not found: docs:ears.json"), std::string::npos) << errors;
+}
+
+// Trees and recording frames that are devices or pipes are refused at once, never waited on.
+TEST_F(EffectFolderTest, PipesAndDevicesInThePackageOrRecordingAreRefused) {
+    fs::remove(package() / "breath.json");
+    ASSERT_EQ(::mkfifo((package() / "breath.json").c_str(), 0600), 0);
+    fs::remove(recording() / "output0002.png");
+    ASSERT_EQ(::mkfifo((recording() / "output0002.png").c_str(), 0600), 0);
+    fs::remove(recording() / "output0003.png");
+    fs::create_symlink("/dev/zero", recording() / "output0003.png");
+    auto [status, errors] = run();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(errors.find("file not read: docs:breath.json: not a regular file"), std::string::npos)
+        << errors;
+
+    fs::remove(package() / "breath.json");
+    fs::copy_file(fs::path(ZARVORO_TEST_DATA) / "effect" / "breath.json", package() / "breath.json");
+    std::tie(status, errors) = run();
+    EXPECT_EQ(status, 0) << errors;
+    EXPECT_NE(errors.find("output0002.png: not a regular file"), std::string::npos) << errors;
+    const size_t link = errors.find("path leaves its scheme's folder through a link: comm:documents/noise/");
+    ASSERT_NE(link, std::string::npos) << errors;
+    EXPECT_NE(errors.substr(link, errors.find('\n', link) - link).find("/output0003.png"), std::string::npos)
+        << errors;
 }
 
 }  // namespace

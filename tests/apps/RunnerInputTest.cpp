@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,19 @@ class RunnerInputTest : public ::testing::Test {
         return path.string();
     }
     std::string dir() const { return dir_.string(); }
+    // A pipe nobody writes to: reading it would wait for ever.
+    std::string pipe(const std::string& name) {
+        const fs::path path = dir_ / name;
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        return path.string();
+    }
+    // A level description whose "deep" member nests `depth` levels in all.
+    std::string nestedLevel(const std::string& name, size_t depth) {
+        return file(name,
+                    R"({"randseed":3,"vstype":1,"level":1,"candynumber":5,"boardrow":5,"boardcolumn":5,)"
+                    R"("wincondition":{"step":5,"score":60},"deep":)" +
+                        std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}");
+    }
 
   private:
     fs::path dir_;
@@ -88,6 +103,25 @@ TEST_F(RunnerInputTest, BadCommandLinesEndWithCodeTwoAndSayWhy) {
     }
 }
 
+// Autoplay moves only on a board at rest, which frames longer than a second do not leave it.
+TEST_F(RunnerInputTest, AutoplayTakesFramesOfUpToASecondAndPlaysToTheEndInThem) {
+    for (const char* dt : {"1.5", "4", "60"}) {
+        SCOPED_TRACE(dt);
+        std::string error;
+        EXPECT_FALSE(parseOptions({"--dt", dt, "--autoplay"}, error));
+        EXPECT_EQ(error, std::string("--autoplay plays with a --dt of at most 1 second, not ") + dt);
+        EXPECT_EQ(runBinaryErrors(std::string("--autoplay --dt ") + dt).first, 2);
+    }
+    const std::string level = std::string(ZARVORO_TEST_DATA) + "/apps/level-local.json";
+    for (const char* screen : {"game", "headless"}) {
+        SCOPED_TRACE(screen);
+        auto [status, out] =
+            runBinary("--autoplay --dt 1 --frames 2000 --level " + level + " --screen " + screen);
+        EXPECT_EQ(status, 0);
+        EXPECT_NE(out.find("\"gameOver\""), std::string::npos);
+    }
+}
+
 TEST_F(RunnerInputTest, TheLongestFrameStillRuns) {
     std::string error;
     auto o = parseOptions({"--dt", "60"}, error);
@@ -123,6 +157,60 @@ TEST_F(RunnerInputTest, AnAutoplayThatRunsOutOfFramesFails) {
                     SimRunner::installGame, false);
     EXPECT_TRUE(plain.run());
     EXPECT_EQ(runBinary("--profile windows --autoplay --frames 10").first, 1);
+}
+
+// Whatever the runner is given to read or write and cannot use ends the run with code 2 and the reason,
+// before a frame is played.
+TEST_F(RunnerInputTest, UnusableFilesEndWithCodeTwoAndTheReason) {
+    struct Case {
+        std::string args, error;
+    };
+    const std::string board0 = file("board0.json", R"({"randseed":3,"vstype":1,"level":1,"candynumber":5,)"
+                                                   R"("boardrow":0,"boardcolumn":7})");
+    const Case cases[] = {
+        {"--assets " + dir() + "/none.json", "--assets " + dir() + "/none.json: no such file"},
+        {"--assets " + file("bad.json", "[1, 2"), "bad.json: not a JSON object"},
+        {"--assets " + file("list.json", "[1, 2]"), "list.json: not a JSON object"},
+        {"--assets /dev/zero", "--assets /dev/zero: not a regular file"},
+        {"--assets " + pipe("assets.pipe"), "assets.pipe: not a regular file"},
+        {"--assets " + dir(), "not a regular file"},
+        {"--level " + pipe("level.pipe"), "level.pipe: not a regular file"},
+        {"--snapshot 1:" + dir() + "/none/shot.png",
+         "--snapshot " + dir() + "/none/shot.png: no such folder"},
+        {"--snapshot 0:" + dir(), "not a regular file"},
+        {"--level \"\"", "--level needs a file, not an empty text"},
+        {"--script \"\"", "--script needs a file, not an empty text"},
+        {"--assets \"\"", "--assets needs a file, not an empty text"},
+        {"--entry effect --package \"\"", "--package needs a folder, not an empty text"},
+        {"--level " + nestedLevel("deep255.json", 255), "nests deeper than 254 levels"},
+        {"--level " + nestedLevel("deep256.json", 256), "nests deeper than 254 levels"},
+        {"--level " + nestedLevel("deep257.json", 257), "nests deeper than 256 levels"},
+        {"--level " + board0, "start refused, the board of 0 by 7 cells"},
+        {"--level " + board0, "--level: the game started no game from the level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        auto [status, errors] = runBinaryErrors("--frames 3 " + c.args);
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+    }
+}
+
+TEST_F(RunnerInputTest, ALevelAsDeepAsItsStartMessageAllowsIsPlayed) {
+    auto [status, out] = runBinary("--frames 3 --board --level " + nestedLevel("deep254.json", 254));
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find("\"board\""), std::string::npos);
+}
+
+TEST_F(RunnerInputTest, ASnapshotGoesIntoAWritableFolderOrOverAFile) {
+    const std::string fresh = dir() + "/fresh.png", old = file("old.png", "x");
+    std::string error;
+    EXPECT_TRUE(writableFile(fresh, error)) << error;
+    EXPECT_TRUE(writableFile(old, error)) << error;
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_EQ(runBinary("--frames 1 --snapshot 1:" + fresh + " --snapshot 1:" + old).first, 0);
+    EXPECT_GT(fs::file_size(fresh), 0u);
+    EXPECT_GT(fs::file_size(old), 1u);
 }
 
 }  // namespace

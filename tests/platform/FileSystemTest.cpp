@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -36,8 +40,9 @@ TEST_F(FileSystemTest, PathsOutsideTheirFolderOrWithoutAKnownSchemeAreRefused) {
 
 TEST_F(FileSystemTest, SpellingsOfOnePathNameOneFileAndCaseIsKept) {
     ASSERT_TRUE(fs.write("comm:documents/material/Lut.material", "x"));
-    for (const char* path : {"comm:documents/material/Lut.material", "comm:/documents/material/Lut.material",
-                             "comm:documents//material/Lut.material", "comm://documents/material//Lut.material"})
+    for (const char* path :
+         {"comm:documents/material/Lut.material", "comm:/documents/material/Lut.material",
+          "comm:documents//material/Lut.material", "comm://documents/material//Lut.material"})
         EXPECT_EQ(fs.read(path), "x") << path;
     EXPECT_EQ(fs.resolve("comm:documents/material/lut.material"),
               world.folder() / "comm" / "documents" / "material" / "lut.material");
@@ -70,6 +75,90 @@ TEST_F(FileSystemTest, ListsByNameEnding) {
     EXPECT_EQ(fs.list("docs:levels", ".json"), (std::vector<std::string>{"a.json", "b.json"}));
     EXPECT_EQ(fs.list("docs:levels").size(), 3u);
     EXPECT_TRUE(fs.list("docs:none").empty());
+}
+
+// Every file is read whole only when it is a regular file of a bounded size; a device or a pipe is
+// refused at once, without waiting for it.
+TEST_F(FileSystemTest, OnlyRegularFilesOfABoundedSizeAreRead) {
+    const std::filesystem::path docs = world.folder() / "docs";
+    std::filesystem::create_directories(docs);
+    ASSERT_EQ(::mkfifo((docs / "pipe.json").c_str(), 0600), 0);
+    std::ofstream(docs / "large.png").close();
+    std::filesystem::resize_file(docs / "large.png", FileSystem::kMaxReadBytes + 1);
+    std::ofstream(docs / "full.png").close();
+    std::filesystem::resize_file(docs / "full.png", FileSystem::kMaxReadBytes);
+    struct Case {
+        const char* path;
+        const char* error;  // empty: read
+    } cases[] = {
+        {"docs:pipe.json", "not a regular file (a folder, a device or a pipe)"},
+        {"docs:large.png", "larger than 64 MiB"},
+        {"docs:", "not a regular file (a folder, a device or a pipe)"},
+        {"docs:full.png", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto text = fs.read(c.path);
+        if (*c.error) {
+            EXPECT_FALSE(text);
+            EXPECT_TRUE(world.log().contains(std::string("file not read: ") + c.path + ": " + c.error,
+                                             LogLevel::Error));
+        } else {
+            EXPECT_EQ(text.value_or("").size(), FileSystem::kMaxReadBytes);
+        }
+    }
+    EXPECT_FALSE(fs.read("docs:none.json"));
+    EXPECT_FALSE(world.log().contains("file not read: docs:none.json", LogLevel::Error));
+
+    std::string error;
+    EXPECT_FALSE(FileSystem::readDiskFile("/dev/zero", 1 << 20, error));
+    EXPECT_EQ(error, "not a regular file (a folder, a device or a pipe)");
+    EXPECT_EQ(FileSystem::readDiskFile(docs / "full.png", 100, error), std::nullopt);
+    EXPECT_EQ(error, "larger than 100 bytes");
+}
+
+// A link inside a scheme's folder is followed only as far as the folder reaches.
+TEST_F(FileSystemTest, LinksLeadingOutOfTheirSchemesFolderAreRefused) {
+    namespace stdfs = std::filesystem;
+    const stdfs::path docs = world.folder() / "docs", outside = world.folder() / "outside";
+    stdfs::create_directories(docs / "sub");
+    stdfs::create_directories(outside);
+    std::ofstream(outside / "secret.json") << "{}";
+    std::ofstream(docs / "sub" / "own.json") << "own";
+    stdfs::create_symlink(outside / "secret.json", docs / "tree.json");
+    stdfs::create_symlink("/dev/zero", docs / "zero.png");
+    stdfs::create_directory_symlink(outside, docs / "linked");
+    stdfs::create_symlink(docs / "sub" / "own.json", docs / "inside.json");
+    stdfs::create_directory_symlink(docs / "sub", docs / "alias");
+    for (const char* path : {"docs:tree.json", "docs:zero.png", "docs:linked/secret.json", "docs:linked",
+                             "docs:linked/new.json"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(fs.resolve(path));
+        EXPECT_FALSE(fs.read(path));
+        EXPECT_FALSE(fs.exists(path));
+        EXPECT_TRUE(world.log().contains(
+            std::string("path leaves its scheme's folder through a link: ") + path, LogLevel::Error));
+    }
+    EXPECT_FALSE(fs.write("docs:linked/new.json", "x"));
+    EXPECT_FALSE(stdfs::exists(outside / "new.json"));
+    EXPECT_EQ(fs.read("docs:inside.json"), "own");
+    EXPECT_EQ(fs.read("docs:alias/own.json"), "own");
+}
+
+// A folder mounted at a sub-folder of a scheme takes the paths under it, with links confined to it.
+TEST_F(FileSystemTest, ASubFolderMountTakesThePathsBelowIt) {
+    namespace stdfs = std::filesystem;
+    const stdfs::path recording = world.folder() / "recording";
+    stdfs::create_directories(recording);
+    std::ofstream(recording / "point.txt") << "1 2";
+    fs.mount("comm:/documents//noise/", recording);
+    ASSERT_TRUE(fs.write("comm:documents/other.txt", "comm"));
+    EXPECT_EQ(fs.read("comm:documents/noise/point.txt"), "1 2");
+    EXPECT_EQ(fs.list("comm:documents/noise/"), (std::vector<std::string>{"point.txt"}));
+    EXPECT_EQ(fs.read("comm:documents/noise/../other.txt"), "comm");
+    EXPECT_EQ(fs.resolve("comm:documents/noisy.txt"), world.folder() / "comm" / "documents" / "noisy.txt");
+    stdfs::create_symlink(world.folder() / "comm" / "documents" / "other.txt", recording / "back.txt");
+    EXPECT_FALSE(fs.read("comm:documents/noise/back.txt"));
 }
 
 }  // namespace

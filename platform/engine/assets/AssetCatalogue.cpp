@@ -1,9 +1,8 @@
 #include "platform/engine/assets/AssetCatalogue.h"
 
 #include <atomic>
-#include <fstream>
-#include <sstream>
 
+#include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -105,18 +104,20 @@ bool AssetCatalogue::load(const json& doc) {
     return true;
 }
 
-bool AssetCatalogue::loadFile(const std::string& diskPath, Log* log) {
-    std::ifstream in(diskPath);
-    if (!in) {
-        if (log) log->error("asset catalogue not found: " + diskPath);
+bool AssetCatalogue::loadFile(const std::string& diskPath, Log* log, std::string* reason) {
+    auto fail = [&](const std::string& line, const std::string& why) {
+        if (log) log->error(line);
+        if (reason) *reason = why;
         return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false);
+    };
+    std::string error;
+    auto text = FileSystem::readDiskFile(diskPath, FileSystem::kMaxReadBytes, error);
+    if (!text && error == "no such file") return fail("asset catalogue not found: " + diskPath, error);
+    if (!text) return fail("asset catalogue not read: " + diskPath + ": " + error, error);
+    json doc = json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !load(doc)) {
-        if (log) log->error("asset catalogue is not a JSON object: " + diskPath);
-        return false;
+        const std::string why = "not a JSON object";
+        return fail("asset catalogue is " + why + ": " + diskPath, why);
     }
     return true;
 }

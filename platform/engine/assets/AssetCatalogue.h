@@ -52,8 +52,9 @@ class AssetCatalogue {
     // bx, by(, blank)]}, "fallback": [..]}}, "failing": [path, ..], "meshes": {path: {..}}. Entries of
     // the wrong shape are skipped.
     bool load(const nlohmann::json& doc);
-    // Reads the file at a disk path; a missing or undecodable file is logged as an error and gives false.
-    bool loadFile(const std::string& diskPath, Log* log);
+    // Reads the file at a disk path; a file that is missing, no regular file, larger than the engine reads
+    // or undecodable is logged as an error and gives false, with the reason in `reason` when given.
+    bool loadFile(const std::string& diskPath, Log* log, std::string* reason = nullptr);
 
     void setPicture(const std::string& path, Vec2 size) { tables().pictures[path] = size; }
     void setSkeleton(const std::string& path, SkeletonAsset s) { tables().skeletons[path] = std::move(s); }

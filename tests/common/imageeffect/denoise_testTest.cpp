@@ -39,9 +39,7 @@ class EffectFrameTest : public ::testing::Test {
         // Small, as the queue's targets are drawn every step.
         world.setWindowSize({72, 128});
         world.files().mount("docs", ZARVORO_TEST_DATA "/effect");
-        std::filesystem::create_directories(world.folder() / "comm/documents");
-        std::filesystem::create_directory_symlink(ZARVORO_TEST_DATA "/effect/noise",
-                                                  world.folder() / "comm/documents/noise");
+        world.files().mount(denoise_test::kSampleFolder, ZARVORO_TEST_DATA "/effect/noise");
         zarvodebug::reset();
     }
     ~EffectFrameTest() override {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -66,6 +70,21 @@ TEST_F(ResourcesTest, ACatalogueThatIsNoObjectChangesNothing) {
     EXPECT_FALSE(c.load(nlohmann::json::array({1, 2})));
     EXPECT_FALSE(c.loadFile("/nonexistent/assets.json", &world.log()));
     EXPECT_TRUE(world.log().contains("asset catalogue not found", LogLevel::Error));
+}
+
+// A catalogue that is a device or a pipe is refused at once, with the reason, instead of being read
+// for ever or until the memory runs out.
+TEST_F(ResourcesTest, ACatalogueIsReadOnlyFromARegularFile) {
+    const std::filesystem::path pipe = world.folder() / "assets.pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), pipe.string(), world.folder().string()}) {
+        SCOPED_TRACE(path);
+        AssetCatalogue c;
+        std::string reason;
+        EXPECT_FALSE(c.loadFile(path, &world.log(), &reason));
+        EXPECT_EQ(reason, "not a regular file (a folder, a device or a pipe)");
+        EXPECT_TRUE(world.log().contains("asset catalogue not read: " + path, LogLevel::Error));
+    }
 }
 
 // Worlds start from one catalogue read once: a copy shares its tables, a change to either copy stays

@@ -118,10 +118,12 @@ void denoise_test::stepFaceEffectModule() {
 }
 
 void denoise_test::stepPackageOrFrameCap() {
-    if (world_.platform() == engine::Platform::Windows)
-        MorvelLoadResource(kSamplePackage);
-    else
+    if (world_.platform() != engine::Platform::Windows) {
         AsyncTexture::SetMaxfps(kPhoneSequenceFps);
+        return;
+    }
+    // The sample is only there for trying the frame out: a package folder without it fails nothing.
+    if (world_.files().exists(kSamplePackage)) MorvelLoadResource(kSamplePackage);
 }
 
 void denoise_test::stepDenoise() {

@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "platform/engine/FileSystem.h"
 #include "zarvoroot/common/script/utility.h"
 
 namespace zarvoroot::pointfile {
@@ -35,20 +35,14 @@ void pushKeypoints(faceinfo& face, const double* pairs, int count) {
     for (int i = 0; i < count; ++i) face.PushKeypoint(pairs[2 * i], pairs[2 * i + 1]);
 }
 
-namespace {
-bool cannotBeOpened(const std::string& fullpath) {
-    ERROR("point file:" + fullpath + " cannot be opened");
-    return false;
-}
-}  // namespace
-
 bool forEachLine(const std::string& fullpath, const std::function<void(const std::vector<double>&)>& f) {
-    // A folder opens as a stream on some systems and then reads as an empty file.
-    std::error_code ec;
-    if (std::filesystem::is_directory(fullpath, ec)) return cannotBeOpened(fullpath);
-    std::ifstream in(fullpath, std::ios::binary);
-    // A file that opens but fails at its first read (nothing a text file would do) cannot be read either.
-    if (!in || (in.peek() == std::char_traits<char>::eof() && in.bad())) return cannotBeOpened(fullpath);
+    std::string error;
+    const auto text = engine::FileSystem::readDiskFile(fullpath, engine::FileSystem::kMaxReadBytes, error);
+    if (!text) {
+        ERROR("point file:" + fullpath + " cannot be opened: " + error);
+        return false;
+    }
+    std::istringstream in(*text);
     std::string line;
     int lineNumber = 0;
     const std::vector<double> empty;
@@ -61,10 +55,6 @@ bool forEachLine(const std::string& fullpath, const std::function<void(const std
                     " holds a value that is not a number");
             f(empty);
         }
-    }
-    if (in.bad()) {
-        ERROR("point file:" + fullpath + " cannot be read past line " + std::to_string(lineNumber));
-        return false;
     }
     return true;
 }

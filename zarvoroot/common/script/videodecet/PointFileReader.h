@@ -16,8 +16,8 @@ std::optional<std::vector<double>> numbers(std::string_view line);
 // Pushes count landmarks given as consecutive pixel pairs.
 void pushKeypoints(faceinfo& face, const double* pairs, int count);
 // Calls back once per line of the file, in order, with its numbers (empty after a bad token, which is
-// logged as a warning). A path that cannot be opened or read (a folder among them) is logged as an
-// error before any call: false; so is a read that fails after some lines.
+// logged as a warning). A path that cannot be opened or read, is no regular file (a folder among them)
+// or is larger than the engine reads is logged as an error before any call: false.
 bool forEachLine(const std::string& fullpath, const std::function<void(const std::vector<double>&)>& f);
 }  // namespace pointfile
 
