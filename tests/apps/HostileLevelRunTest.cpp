@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -24,9 +23,6 @@ struct HostileLevel {
     const char* name;
     // The members the level adds to a plain 7 by 7 level, or replaces in it.
     std::string members;
-    // The screens on which the level does not end yet, and the mend it waits for; empty: none.
-    std::set<std::string> waiting = {};
-    const char* mend = "";
 };
 
 void PrintTo(const HostileLevel& level, std::ostream* out) {
@@ -43,34 +39,23 @@ std::string duplicateObstacles(int count) {
     return list + "]";
 }
 
-// The screen's point of such a cell overflows (the sanitizers stop there) and a turntable on it never
-// completes its turn.
-constexpr const char* kCellRanges = "the game logic's range checks of level cells";
-
 std::vector<HostileLevel> hostileLevels() {
     const std::string huge = "9223372036854775808", least = "-9223372036854775808";
     const std::string far = "[" + cell(huge, least, "1") + "," + cell(least, huge, "1") + "]";
-    const std::set<std::string> both = {"game", "headless"};
     return {
-        {"OverlappingTurntables", R"("turntable":[)" + cell("2", "2", "1") + "," + cell("2", "3", "2") + "]",
-         both, "the turntable checks of the game logic"},
+        {"OverlappingTurntables", R"("turntable":[)" + cell("2", "2", "1") + "," + cell("2", "3", "2") + "]"},
         {"ATurntableListedTwice", R"("turntable":[)" + cell("3", "3", "1") + "," + cell("3", "3", "1") + "]"},
-        {"TheLeastStepLimit", R"("wincondition":{"step":-9223372036854775808,"score":1500})", both,
-         "the range checks of the level's limits in the game logic"},
+        {"TheLeastStepLimit", R"("wincondition":{"step":-9223372036854775808,"score":1500})"},
         {"AStepLimitBeyondTheSignedRange", R"("wincondition":{"step":18446744073709551614,"score":1500})"},
-        {"TurntableCellsAtTheIntegerEnds", R"("turntable":)" + far, {"game"}, kCellRanges},
-        {"ObstacleCellsAtTheIntegerEnds", R"("obstacle":)" + far, {"game"}, kCellRanges},
+        {"TurntableCellsAtTheIntegerEnds", R"("turntable":)" + far},
+        {"ObstacleCellsAtTheIntegerEnds", R"("obstacle":)" + far},
         {"OutputCellsAtTheIntegerEnds", R"("outputlist":)" + far},
         {"CellsAtTheIntegerEndsInEveryList",
-         R"("turntable":)" + far + R"(,"obstacle":)" + far + R"(,"outputlist":)" + far,
-         {"game"},
-         kCellRanges},
+         R"("turntable":)" + far + R"(,"obstacle":)" + far + R"(,"outputlist":)" + far},
         {"DuplicateObstacles", duplicateObstacles(200000)},
         {"CandyTypesOutOfRange",
          R"("candylist":[{"row":1,"column":1,"type":99,"subtype":1},{"row":1,"column":2,"type":-1,"subtype":1},)"
-         R"({"row":1,"column":3,"type":11,"subtype":1}])",
-         {"game"},
-         "the candy widget's handling of an animation it cannot play"},
+         R"({"row":1,"column":3,"type":11,"subtype":1}])"},
     };
 }
 
@@ -95,7 +80,7 @@ class HostileLevelRunTest : public ::testing::TestWithParam<Row> {
 
 TEST_P(HostileLevelRunTest, EndsWonLostOrRefusedWithinItsFrames) {
     const auto& [level, screen] = GetParam();
-    SCOPED_TRACE(*level.mend ? std::string("waits for ") + level.mend : std::string(level.name));
+    SCOPED_TRACE(level.name);
     const fs::path file = dir_ / "level.json", errors = dir_ / "errors.txt";
     std::ofstream(file) << levelText(level);
     // The frames bound the run; the timeout only stops a run that would never end.
@@ -120,20 +105,15 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
            (std::get<1>(info.param) == "game" ? "TheGameScreen" : "TheHeadlessScreen");
 }
 
-// Each level on each screen, those that end now and those that wait for a mend made elsewhere.
-std::vector<Row> rows(bool waiting) {
+// Each level on each screen.
+std::vector<Row> rows() {
     std::vector<Row> out;
     for (const HostileLevel& level : hostileLevels())
-        for (const char* screen : {"game", "headless"})
-            if (level.waiting.count(screen) == (waiting ? 1u : 0u)) out.emplace_back(level, screen);
+        for (const char* screen : {"game", "headless"}) out.emplace_back(level, screen);
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HostileLevelRunTest, ::testing::ValuesIn(rows(false)), rowName);
-
-// Enabled once the mends named in the table are in: until then these runs do not end in their frames.
-INSTANTIATE_TEST_SUITE_P(DISABLED_WaitingForMends, HostileLevelRunTest, ::testing::ValuesIn(rows(true)),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(Levels, HostileLevelRunTest, ::testing::ValuesIn(rows()), rowName);
 
 }  // namespace
 }  // namespace zarvoro_sim
