@@ -1,21 +1,26 @@
 #include "tests/soak/SoakGame.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/World.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/host/GameApp.h"
+#include "tests/support/BoardCheck.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
 #include "zarvoroot/Pralix/Script/main/GameMain.h"
+#include "zarvoroot/common/script/base/AppInvoker.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
 
@@ -40,6 +45,30 @@ Json cell(int64_t row, int64_t column, int64_t type) {
 int64_t frameBound(const Json& win) {
     int64_t seconds = 30 + 4 * win.value("time", int64_t{0}) + 12 * win.value("step", int64_t{0});
     return seconds * 60;
+}
+
+// The host calls that are the game's: without the task ids, which count the tasks of the whole process
+// (also where a call lists the tasks it drops), and without the process's frame-rate reports.
+std::string gameCalls(const std::string& output) {
+    static const std::regex taskList("\"opid\":\"[0-9,]*\"");
+    const std::string fps = "SendDataWithCode " + std::to_string(zarvoroot::_CODE_FPS) + " ";
+    std::string out;
+    size_t from = 0;
+    while (from < output.size()) {
+        size_t end = output.find('\n', from);
+        if (end == std::string::npos) end = output.size();
+        const std::string line = output.substr(from, end - from);
+        from = end + 1;
+        if (line.rfind(fps, 0) == 0) continue;
+        const size_t first = line.find(' ');
+        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        const size_t third = second == std::string::npos ? second : line.find(' ', second + 1);
+        out += std::regex_replace(
+            third == std::string::npos ? line : line.substr(0, second) + line.substr(third), taskList,
+            "\"opid\":\"\"");
+        out += '\n';
+    }
+    return out;
 }
 
 }  // namespace
@@ -183,9 +212,53 @@ Json SoakGame::startMessage(uint64_t seed, std::string* name) {
 
 namespace {
 
+// The match controller's fields that its reset keeps for the next game.
+struct Kept {
+    bool candybombAni = false;
+    bool checkTurntable = false;
+    int64_t signalSpecNumber = 0;
+    int64_t beforeSwapScore = 0;
+    std::map<int64_t, int64_t> newCreateCandyInfos;
+    std::vector<int64_t> candyRandList;
+    std::optional<std::vector<zarvoroot::BeanCandyMoveInfo>> candyDropInfos;
+
+    static Kept of(const zarvoroot::LogicController& l) {
+        Kept k{l.candybombAni,        l.checkTurntable, l.signalSpecNumber, l.beforeSwapScore,
+               l.newCreateCandyInfos, l.candyRandList,  std::nullopt};
+        if (l.candyDropInfos) {
+            k.candyDropInfos.emplace();
+            for (const auto& info : *l.candyDropInfos)
+                if (info) k.candyDropInfos->push_back(*info);
+        }
+        return k;
+    }
+    void into(zarvoroot::LogicController& l) const {
+        l.candybombAni = candybombAni;
+        l.checkTurntable = checkTurntable;
+        l.signalSpecNumber = signalSpecNumber;
+        l.beforeSwapScore = beforeSwapScore;
+        l.newCreateCandyInfos = newCreateCandyInfos;
+        l.candyRandList = candyRandList;
+        l.candyDropInfos.reset();
+        if (!candyDropInfos) return;
+        l.candyDropInfos = std::make_shared<std::vector<zarvoroot::BeanCandyMoveInfoPtr>>();
+        for (const auto& info : *candyDropInfos)
+            l.candyDropInfos->push_back(std::make_shared<zarvoroot::BeanCandyMoveInfo>(info));
+    }
+};
+
+// Where a game is started again: in the middle of its move number `move` (from 1), `frame` frames after
+// its swipe, or at its end if it ends sooner; after an exit message when `exitFirst`.
+struct Restart {
+    int64_t move = 1;
+    int64_t frame = 0;
+    bool exitFirst = false;
+};
+
 class Game {
   public:
-    explicit Game(bool gameScreen) {
+    // `idleFrames` frames are stepped before the game is started, as if the process had waited.
+    explicit Game(bool gameScreen, int64_t idleFrames = 0) {
         if (gameScreen) {
             // The runner's art catalogue gives the drawn animations their lengths.
             world_.resources().catalogue().loadFile(ZARVORO_SIM_ASSETS, &world_.log());
@@ -207,22 +280,26 @@ class Game {
         main_->OnResizeView(0, 0, 720, 1280);
         main_->OnResume();
         world_.step(kFrame);
+        for (int64_t i = 0; i < idleFrames; ++i) world_.step(kFrame);
     }
     ~Game() {
         main_.reset();
         zarvoroot::resetBaseConstants();
     }
 
-    SoakResult play(uint64_t seed) {
+    SoakResult play(uint64_t seed, const std::optional<Restart>& restart = std::nullopt) {
         SoakResult out;
         Json message = SoakGame::startMessage(seed, &out.level);
         const Json& info = message["operationinfo"][0];
         online_ = info["vstype"] == int{gc::vstype::GAME_VS_ONLINE};
-        main_->OnData(zarvoroot::json::dump(message));
-        world_.step(kFrame);
-        if (online_) {
-            main_->OnData(
-                zarvoroot::json::dump(Json{{"operationtype", gc::optype::OPTYPE_GAME_MATCH_FINISH}}));
+        start(message);
+        if (restart) {
+            playIntoMove(*restart);
+            if (restart->exitFirst)
+                main_->OnData(zarvoroot::json::dump(Json{{"operationtype", gc::optype::OPTYPE_EXIT_GAME}}));
+            results_ = 0;
+            if (zarvoroot::LogicController* l = logic()) kept_ = Kept::of(*l);
+            start(message);
         }
         auto* game = dynamic_cast<zarvoroot::GameController*>(main_->logicController().get());
         if (!game || !game->logicController()) {
@@ -288,7 +365,52 @@ class Game {
         return finish(out);
     }
 
+    // The engine frame now; a new game's is the one at which a fresh process starts its game.
+    int64_t frame() const { return static_cast<int64_t>(world_.frameCount()); }
+    // What the match controller keeps from one game to the next (its reset leaves it), as it was when
+    // the game was started again; and the same given to this process before it plays.
+    const Kept& kept() const { return kept_; }
+    void keep(const Kept& kept) {
+        if (zarvoroot::LogicController* l = logic()) kept.into(*l);
+    }
+
   private:
+    zarvoroot::LogicController* logic() const {
+        auto* game = dynamic_cast<zarvoroot::GameController*>(main_->logicController().get());
+        return game ? game->logicController().get() : nullptr;
+    }
+
+    // The start message, a frame, and a duel's match-finished message; the game's host output begins here.
+    void start(const Json& message) {
+        gameFrom_ = output_.size();
+        startFrame_ = static_cast<int64_t>(world_.frameCount());
+        main_->OnData(zarvoroot::json::dump(message));
+        world_.step(kFrame);
+        if (online_) {
+            main_->OnData(
+                zarvoroot::json::dump(Json{{"operationtype", gc::optype::OPTYPE_GAME_MATCH_FINISH}}));
+        }
+    }
+
+    // Plays the game now started until the restart's move has run its frames, or has ended.
+    void playIntoMove(const Restart& restart) {
+        int64_t moves = 0;
+        for (int64_t i = 0; i < 20000; ++i) {
+            zarvoroot::LogicController* l = logic();
+            if (!l || l->gameState == gs::GAME_STATE_GAME_OVER) return;
+            if (l->gameState == gs::GAME_STATE_RUNNING && !l->isMoveRunning()) {
+                auto move = l->moveSearch.findMove();
+                if (!move) return;
+                l->candySwapCallBack(move->first, move->second);
+                if (++moves == restart.move) {
+                    for (int64_t f = 0; f < restart.frame && l->isMoveRunning(); ++f) world_.step(kFrame);
+                    return;
+                }
+            }
+            world_.step(kFrame);
+        }
+    }
+
     // The board as the headless screen draws it as text; the game screen draws none.
     std::string boardText() const { return screen_ ? screen_->boardText() : std::string(); }
     // The type and kind of the candy the screen shows at the cell, or nothing.
@@ -305,6 +427,8 @@ class Game {
 
     SoakResult& finish(SoakResult& out) {
         out.hostOutput = output_;
+        out.gameOutput = output_.substr(gameFrom_);
+        out.startFrame = startFrame_;
         out.pass = pass_;
         return out;
     }
@@ -323,39 +447,13 @@ class Game {
         }
     }
 
-    // Every playable cell without stone holds exactly one candy of its own, the same one the screen shows;
-    // no other cell holds one.
-    // An empty cell under a cell that takes no candy may be out of every fall's reach: `doubtful` is then
-    // set.
+    // The board check shared with the fuzz targets and the tests (tests/support/BoardCheck.h); `doubtful`
+    // is set for a fault that may be the level's own doing.
     std::string checkBoard(const zarvoroot::LogicController& logic, bool& doubtful) const {
-        std::set<const void*> seen;
-        for (int64_t r = 1; r <= logic.row; ++r)
-            for (int64_t c = 1; c <= logic.column; ++c) {
-                const std::string at = " at row " + std::to_string(r) + " column " + std::to_string(c);
-                const bool playable = logic.logicBoard.isGridValid(r, c) &&
-                                      !logic.logicBarr.isHadBarrier(r, c, gc::BarrierType::STONE);
-                auto candy = logic.logicCandy._getCandy(r, c);
-                const bool has = candy && candy->isValid();
-                if (playable && !has) {
-                    // Candies do not fall past a hole, a stone or a roped candy; a cell below one may be
-                    // one that no fall reaches.
-                    for (int64_t above = 1; above < r; ++above)
-                        if (!logic.logicBoard.isGridValid(above, c) ||
-                            logic.logicBarr.isDropInvalid(above, c))
-                            doubtful = true;
-                    return "a playable cell holds no candy" + at;
-                }
-                if (!playable && has) return "a cell that takes no candy holds one" + at;
-                if (!has) continue;
-                if (!seen.insert(candy.get()).second) return "one candy stands in two cells" + at;
-                if (candy->row != r || candy->column != c)
-                    return "a candy stands where it does not know" + at;
-                const auto shown = shownCandy(r, c);
-                if (!shown) return "the screen shows no candy" + at;
-                if (shown->first != candy->type || shown->second != candy->subtype)
-                    return "the screen shows another candy" + at;
-            }
-        return {};
+        const auto fault =
+            zarvoroot::boardcheck::check(logic, [this](int64_t r, int64_t c) { return shownCandy(r, c); });
+        doubtful = fault.doubtful;
+        return fault.what;
     }
 
     engine::World world_;
@@ -364,6 +462,9 @@ class Game {
     std::shared_ptr<zarvoroot::GameRenderController> gameScreen_;
     std::unique_ptr<zarvoroot::ZarvoMain> main_;
     std::string output_;
+    size_t gameFrom_ = 0;
+    Kept kept_;
+    int64_t startFrame_ = 0;
     int64_t results_ = 0;
     int64_t pass_ = 0;
     bool online_ = false;
@@ -374,6 +475,28 @@ class Game {
 SoakResult SoakGame::play(uint64_t seed, bool gameScreen) {
     Game game(gameScreen);
     return game.play(seed);
+}
+
+SoakResult SoakGame::playRestarted(uint64_t seed) {
+    std::mt19937_64 rng(seed * 0xD1B54A32D192ED03ull + 7);
+    auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+    Restart restart{pick(1, 3), pick(0, 60), pick(0, 3) == 0};
+    Game restarted(true);
+    SoakResult out = restarted.play(seed, restart);
+    // The fresh process starts the game at the same engine frame, so that the one-second tick (the
+    // clock, the last seconds' voice) falls at the same moments of the game, and with what the game cut
+    // short left in the match controller for the next one (the last refill colours, the bomb phase, the
+    // landing cells still to be tested).
+    const int64_t freshStart = Game(true).frame();
+    Game freshGame(true, std::max<int64_t>(0, out.startFrame - freshStart));
+    freshGame.keep(restarted.kept());
+    SoakResult fresh = freshGame.play(seed);
+    out.level += " restarted " + std::string(restart.exitFirst ? "after an exit " : "") + "at frame " +
+                 std::to_string(restart.frame) + " of move " + std::to_string(restart.move);
+    if (out.failure.empty() && fresh.failure.empty() &&
+        gameCalls(out.gameOutput) != gameCalls(fresh.gameOutput))
+        out.failure = "the game started again sent other host output than in a fresh process";
+    return out;
 }
 
 }  // namespace zarvoro_soak

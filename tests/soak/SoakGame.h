@@ -19,6 +19,9 @@ struct SoakResult {
     std::string open;
     // Every host call of the game in order, as sent.
     std::string hostOutput;
+    // The host calls from the game's start message on, and the engine frame at which it came.
+    std::string gameOutput;
+    int64_t startFrame = 0;
     std::string level;  // the level's name: size, features, goal, limit, mode
     int64_t swipes = 0;
     int64_t frames = 0;
@@ -31,6 +34,10 @@ class SoakGame {
     static zarvoroot::Json startMessage(uint64_t seed, std::string* name = nullptr);
     // Plays the seed's game to its end, on the headless screen or on the game screen.
     static SoakResult play(uint64_t seed, bool gameScreen = false);
+    // On the game screen: starts the seed's game, sends its start message again (now and then after an
+    // exit) at a seeded frame in the middle of a seeded move, and checks the new game as play does; it
+    // must also send the host what the game sends in a fresh process.
+    static SoakResult playRestarted(uint64_t seed);
 };
 
 }  // namespace zarvoro_soak

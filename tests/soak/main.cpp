@@ -1,6 +1,8 @@
 // The soak: plays N seeded games from seed S on, checks each (see SoakGame.h), and plays every K-th game
-// twice to see that the same seed sends the same host output byte for byte.
-// Usage: soak [--games N] [--seed S] [--repeat-every K] [--screen headless|game] [--verbose]
+// twice to see that the same seed sends the same host output byte for byte, and every R-th game once more
+// on the game screen, started again in the middle of a move (see SoakGame::playRestarted).
+// Usage: soak [--games N] [--seed S] [--repeat-every K] [--restart-every R] [--screen headless|game]
+//             [--verbose]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
     int64_t games = 100;
     uint64_t seed = 1;
     int64_t repeatEvery = 4;
+    int64_t restartEvery = 10;
     bool verbose = false;
     bool gameScreen = false;
     for (int i = 1; i < argc; ++i) {
@@ -30,14 +33,16 @@ int main(int argc, char** argv) {
             seed = std::strtoull(next(), nullptr, 10);
         else if (a == "--repeat-every")
             repeatEvery = std::strtoll(next(), nullptr, 10);
+        else if (a == "--restart-every")
+            restartEvery = std::strtoll(next(), nullptr, 10);
         else if (a == "--screen")
             gameScreen = std::string(next()) == "game";
         else if (a == "--verbose")
             verbose = true;
         else {
             std::fprintf(stderr,
-                         "usage: soak [--games N] [--seed S] [--repeat-every K] [--screen headless|game] "
-                         "[--verbose]\n");
+                         "usage: soak [--games N] [--seed S] [--repeat-every K] [--restart-every R] "
+                         "[--screen headless|game] [--verbose]\n");
             return 2;
         }
     }
@@ -49,6 +54,10 @@ int main(int argc, char** argv) {
             zarvoro_soak::SoakResult again = zarvoro_soak::SoakGame::play(s, gameScreen);
             if (again.hostOutput != r.hostOutput)
                 r.failure = "a second run of the seed sent other host output";
+        }
+        if (r.failure.empty() && restartEvery > 0 && g % restartEvery == restartEvery / 2) {
+            zarvoro_soak::SoakResult again = zarvoro_soak::SoakGame::playRestarted(s);
+            if (!again.failure.empty()) r.failure = again.level + ": " + again.failure;
         }
         swipes += r.swipes;
         frames += r.frames;
