@@ -24,7 +24,8 @@ ShownCandy shownOn(const HeadlessScreen& screen) {
     };
 }
 
-Fault check(const LogicController& logic, const ShownCandy& shown) {
+Fault check(const LogicController& logic, const ShownCandy& shown, Scope scope) {
+    const bool level = scope == Scope::Level;
     std::set<const void*> seen;
     for (int64_t r = 1; r <= logic.row; ++r)
         for (int64_t c = 1; c <= logic.column; ++c) {
@@ -33,7 +34,7 @@ Fault check(const LogicController& logic, const ShownCandy& shown) {
                                   !logic.logicBarr.isHadBarrier(r, c, gc::BarrierType::STONE);
             auto candy = logic.logicCandy._getCandy(r, c);
             const bool has = candy && candy->isValid();
-            if (playable && !has) {
+            if (level && playable && !has) {
                 // Candies do not fall past a hole, a stone or a roped candy; a cell below one may be one
                 // that no fall reaches.
                 bool doubtful = false;
@@ -42,8 +43,11 @@ Fault check(const LogicController& logic, const ShownCandy& shown) {
                         doubtful = true;
                 return {"a playable cell holds no candy" + at, doubtful};
             }
-            if (!playable && has) return {"a cell that takes no candy holds one" + at};
-            if (!has) continue;
+            if (level && !playable && has) return {"a cell that takes no candy holds one" + at};
+            if (!has) {
+                if (shown(r, c)) return {"the screen shows a candy where there is none" + at};
+                continue;
+            }
             if (!seen.insert(candy.get()).second) return {"one candy stands in two cells" + at};
             if (candy->row != r || candy->column != c) return {"a candy stands where it does not know" + at};
             const auto onScreen = shown(r, c);

@@ -1,8 +1,8 @@
 #pragma once
 // The check of a board at rest that the soak, the game fuzz targets and the restart tests share: every
 // playable cell without stone holds exactly one candy of its own, which knows its cell, and the screen
-// shows that candy there; no other cell holds one. On the game screen "shows" is what the candy facade's
-// widget of the cell shows; on the headless screen, its candy record.
+// shows that candy there; no other cell holds one, and the screen shows none there. On the game screen
+// "shows" is what the candy facade's widget of the cell shows; on the headless screen, its candy record.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,7 +30,12 @@ struct Fault {
     explicit operator bool() const { return !what.empty(); }
 };
 
-Fault check(const LogicController& logic, const ShownCandy& shown);
+// What is checked: the whole board against its level, or, for a game whose level may be anything (the
+// fuzz targets'), only that the screen shows what the logic holds, a candy in one cell that it knows, and
+// nothing where the logic holds nothing.
+enum class Scope { Level, Screen };
+
+Fault check(const LogicController& logic, const ShownCandy& shown, Scope scope = Scope::Level);
 
 // True when the board is at rest: the game takes swipes, no move runs, nothing is queued, no flight is
 // in the air and the screen has nothing left to end.

@@ -82,8 +82,9 @@ void FuzzGame::checkBoard() const {
     zarvoroot::LogicController* logic = game ? game->logicController().get() : nullptr;
     auto* screen = dynamic_cast<zarvoroot::GameRenderController*>(main_->renderController().get());
     if (!logic || !screen || !zarvoroot::boardcheck::still(*logic, screen->busy())) return;
-    const auto fault = zarvoroot::boardcheck::check(*logic, zarvoroot::boardcheck::shownOn(*screen));
-    if (fault && !fault.doubtful) fail("the board at rest is wrong: " + fault.what);
+    const auto fault = zarvoroot::boardcheck::check(*logic, zarvoroot::boardcheck::shownOn(*screen),
+                                                    zarvoroot::boardcheck::Scope::Screen);
+    if (fault) fail("the board at rest is wrong: " + fault.what);
 }
 
 void FuzzGame::frames(int64_t n, double dt) {

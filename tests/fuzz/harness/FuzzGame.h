@@ -59,7 +59,7 @@ class FuzzGame {
 
   private:
     void checkFrame(uint64_t framesBefore) const;
-    // A fault that may be the level's own doing (a cell no fall reaches) is no finding.
+    // Any level may come in, so the board is held against the screen, not against its level.
     void checkBoard() const;
 
     engine::World world_;
