@@ -275,6 +275,34 @@ TEST_F(CandyTest, AReshuffleFlipPlaysBothHalvesThenReports) {
     EXPECT_EQ(candy(2, 2)->candytype, 5);
 }
 
+TEST(CandyCompletionTest, ReportedOnceDroppedUnreportedAndTakenOverWithWhatItsReportHolds) {
+    using Lines = std::vector<std::string>;
+    CandyCompletion c;
+    Lines reports;
+    c.hold([&] { reports.push_back("glide"); });
+    c.report();
+    c.report();
+    EXPECT_EQ(reports, Lines{"glide"});
+    c.hold([&] { reports.push_back("dropped"); });
+    c.drop();
+    c.report();
+    EXPECT_EQ(reports, Lines{"glide"});
+    // A fall cut short: its report holds the bounce's, whose report holds a further one.
+    reports.clear();
+    int cuts = 0;
+    c.hold([&] {
+        reports.push_back("fall");
+        c.hold([&] {
+            reports.push_back("bounce");
+            c.hold([&] { reports.push_back("beyond the rounds"); });
+        });
+    });
+    c.takeOver([&] { ++cuts; }, 2);
+    EXPECT_EQ(reports, (Lines{"fall", "bounce"}));
+    EXPECT_EQ(cuts, 2);
+    EXPECT_FALSE(c.pending());
+}
+
 TEST_F(CandyTest, AResetDropsWhatIsUnderWayWithoutReportingItAndTheNextGameStartsClean) {
     struct Case {
         const char* what;

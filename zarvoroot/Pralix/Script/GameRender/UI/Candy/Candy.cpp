@@ -315,9 +315,7 @@ std::optional<std::string> Candy::getEndBombAniName() const {
 
 void Candy::showCandyBomb(std::function<void(const BeanBombInfoPtr&)> done, const BeanBombInfoPtr& bomb) {
     // A birth or an explosion still playing counts as ended, so its end is not lost.
-    if (stage == st::CANDY_PLAY_ANI && (ani == an::CANDY_ANI_SPEC_SHOW || ani == an::CANDY_ANI_BOMO) &&
-        callback)
-        callback.report();
+    takeOver();
     bombInfo = bomb;
     ani = an::CANDY_ANI_BOMO;
     callback.hold([this, done] { done(bombInfo); });
