@@ -14,6 +14,7 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/host/GameApp.h"
 #include "tests/support/BoardCheck.h"
+#include "tests/support/KeptByReset.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
@@ -212,41 +213,6 @@ Json SoakGame::startMessage(uint64_t seed, std::string* name) {
 
 namespace {
 
-// The match controller's fields that its reset keeps for the next game.
-struct Kept {
-    bool candybombAni = false;
-    bool checkTurntable = false;
-    int64_t signalSpecNumber = 0;
-    int64_t beforeSwapScore = 0;
-    std::map<int64_t, int64_t> newCreateCandyInfos;
-    std::vector<int64_t> candyRandList;
-    std::optional<std::vector<zarvoroot::BeanCandyMoveInfo>> candyDropInfos;
-
-    static Kept of(const zarvoroot::LogicController& l) {
-        Kept k{l.candybombAni,        l.checkTurntable, l.signalSpecNumber, l.beforeSwapScore,
-               l.newCreateCandyInfos, l.candyRandList,  std::nullopt};
-        if (l.candyDropInfos) {
-            k.candyDropInfos.emplace();
-            for (const auto& info : *l.candyDropInfos)
-                if (info) k.candyDropInfos->push_back(*info);
-        }
-        return k;
-    }
-    void into(zarvoroot::LogicController& l) const {
-        l.candybombAni = candybombAni;
-        l.checkTurntable = checkTurntable;
-        l.signalSpecNumber = signalSpecNumber;
-        l.beforeSwapScore = beforeSwapScore;
-        l.newCreateCandyInfos = newCreateCandyInfos;
-        l.candyRandList = candyRandList;
-        l.candyDropInfos.reset();
-        if (!candyDropInfos) return;
-        l.candyDropInfos = std::make_shared<std::vector<zarvoroot::BeanCandyMoveInfoPtr>>();
-        for (const auto& info : *candyDropInfos)
-            l.candyDropInfos->push_back(std::make_shared<zarvoroot::BeanCandyMoveInfo>(info));
-    }
-};
-
 // Where a game is started again: in the middle of its move number `move` (from 1), `frame` frames after
 // its swipe, or at its end if it ends sooner; after an exit message when `exitFirst`.
 struct Restart {
@@ -298,7 +264,7 @@ class Game {
             if (restart->exitFirst)
                 main_->OnData(zarvoroot::json::dump(Json{{"operationtype", gc::optype::OPTYPE_EXIT_GAME}}));
             results_ = 0;
-            if (zarvoroot::LogicController* l = logic()) kept_ = Kept::of(*l);
+            if (zarvoroot::LogicController* l = logic()) kept_ = zarvoroot::KeptByReset::of(*l);
             start(message);
         }
         auto* game = dynamic_cast<zarvoroot::GameController*>(main_->logicController().get());
@@ -369,8 +335,8 @@ class Game {
     int64_t frame() const { return static_cast<int64_t>(world_.frameCount()); }
     // What the match controller keeps from one game to the next (its reset leaves it), as it was when
     // the game was started again; and the same given to this process before it plays.
-    const Kept& kept() const { return kept_; }
-    void keep(const Kept& kept) {
+    const zarvoroot::KeptByReset& kept() const { return kept_; }
+    void keep(const zarvoroot::KeptByReset& kept) {
         if (zarvoroot::LogicController* l = logic()) kept.into(*l);
     }
 
@@ -463,7 +429,7 @@ class Game {
     std::unique_ptr<zarvoroot::ZarvoMain> main_;
     std::string output_;
     size_t gameFrom_ = 0;
-    Kept kept_;
+    zarvoroot::KeptByReset kept_;
     int64_t startFrame_ = 0;
     int64_t results_ = 0;
     int64_t pass_ = 0;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,6 +17,7 @@
 #include "platform/host/GameApp.h"
 #include "support/AutoPlayer.h"
 #include "support/BoardCheck.h"
+#include "support/KeptByReset.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
@@ -174,18 +174,15 @@ TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
     ASSERT_GT(move.frames, 0) << "no level with such a first move";
     const Json lvl = level(move.seed);
 
-    // What the start sends in a fresh process that remembers the given last refill colours, which a
-    // process keeps from game to game.
-    std::map<std::vector<int64_t>, std::string> expected;
-    auto freshOutput = [&](const std::vector<int64_t>& refills) -> const std::string& {
-        auto known = expected.find(refills);
-        if (known != expected.end()) return known->second;
+    // What the start sends in a fresh process that holds what the match controller's reset keeps from
+    // the game cut short (its last refill colours, its bomb phase, ...).
+    auto freshOutput = [&](const KeptByReset& kept) {
         Process fresh;
-        fresh.logic().candyRandList = refills;
+        kept.into(fresh.logic());
         fresh.start(lvl);
         EXPECT_EQ(fresh.playToEnd(), "");
         EXPECT_EQ(fresh.results, 1);
-        return expected[refills] = fresh.output;
+        return fresh.output;
     };
 
     for (bool exitFirst : {false, true})
@@ -198,11 +195,11 @@ TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
             ASSERT_TRUE(p.swipe());
             for (int64_t i = 0; i < frame; ++i) p.world.step(kFrame);
             if (exitFirst) p.send(gc::optype::OPTYPE_EXIT_GAME);
-            const std::vector<int64_t> refills = p.logic().candyRandList;
+            const KeptByReset kept = KeptByReset::of(p.logic());
             p.start(lvl);
             EXPECT_EQ(p.playToEnd(), "");
             EXPECT_EQ(p.results, 1);
-            EXPECT_EQ(p.output, freshOutput(refills));
+            EXPECT_EQ(p.output, freshOutput(kept));
             if (HasFailure()) return;
         }
 }
