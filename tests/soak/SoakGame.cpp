@@ -223,8 +223,7 @@ struct Restart {
 
 class Game {
   public:
-    // `idleFrames` frames are stepped before the game is started, as if the process had waited.
-    explicit Game(bool gameScreen, int64_t idleFrames = 0) {
+    explicit Game(bool gameScreen) {
         if (gameScreen) {
             // The runner's art catalogue gives the drawn animations their lengths.
             world_.resources().catalogue().loadFile(ZARVORO_SIM_ASSETS, &world_.log());
@@ -246,7 +245,6 @@ class Game {
         main_->OnResizeView(0, 0, 720, 1280);
         main_->OnResume();
         world_.step(kFrame);
-        for (int64_t i = 0; i < idleFrames; ++i) world_.step(kFrame);
     }
     ~Game() {
         main_.reset();
@@ -331,8 +329,12 @@ class Game {
         return finish(out);
     }
 
-    // The engine frame now; a new game's is the one at which a fresh process starts its game.
+    // The engine frame now.
     int64_t frame() const { return static_cast<int64_t>(world_.frameCount()); }
+    // Steps frames with no game, as a process that waits before its game starts.
+    void idleUntil(int64_t frame) {
+        while (this->frame() < frame) world_.step(kFrame);
+    }
     // What the match controller keeps from one game to the next (its reset leaves it), as it was when
     // the game was started again; and the same given to this process before it plays.
     const zarvoroot::KeptByReset& kept() const { return kept_; }
@@ -453,8 +455,8 @@ SoakResult SoakGame::playRestarted(uint64_t seed) {
     // clock, the last seconds' voice) falls at the same moments of the game, and with what the game cut
     // short left in the match controller for the next one (the last refill colours, the bomb phase, the
     // landing cells still to be tested).
-    const int64_t freshStart = Game(true).frame();
-    Game freshGame(true, std::max<int64_t>(0, out.startFrame - freshStart));
+    Game freshGame(true);
+    freshGame.idleUntil(out.startFrame);
     freshGame.keep(restarted.kept());
     SoakResult fresh = freshGame.play(seed);
     out.level += " restarted " + std::string(restart.exitFirst ? "after an exit " : "") + "at frame " +
