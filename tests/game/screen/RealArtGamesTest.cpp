@@ -157,7 +157,7 @@ FirstMove firstMove(int64_t seed) {
     return out;
 }
 
-// The first seed from 1 on whose first move is plain (no cascade) or cascades.
+// The first seed from 1 on whose first move is plain (its candies fall once) or cascades.
 FirstMove findMove(bool cascading) {
     for (int64_t seed = 1; seed <= 40; ++seed) {
         FirstMove m = firstMove(seed);
@@ -175,9 +175,11 @@ TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
     const Json lvl = level(move.seed);
 
     // What the start sends in a fresh process that holds what the match controller's reset keeps from
-    // the game cut short (its last refill colours, its bomb phase, ...).
-    auto freshOutput = [&](const KeptByReset& kept) {
+    // the game cut short (its last refill colours, its bomb phase, ...), sent at the same engine frame so
+    // that the one-second tick falls alike.
+    auto freshOutput = [&](const KeptByReset& kept, uint64_t atFrame) {
         Process fresh;
+        while (fresh.world.frameCount() < atFrame) fresh.world.step(kFrame);
         kept.into(fresh.logic());
         fresh.start(lvl);
         EXPECT_EQ(fresh.playToEnd(), "");
@@ -196,10 +198,11 @@ TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
             for (int64_t i = 0; i < frame; ++i) p.world.step(kFrame);
             if (exitFirst) p.send(gc::optype::OPTYPE_EXIT_GAME);
             const KeptByReset kept = KeptByReset::of(p.logic());
+            const uint64_t atFrame = p.world.frameCount();
             p.start(lvl);
             EXPECT_EQ(p.playToEnd(), "");
             EXPECT_EQ(p.results, 1);
-            EXPECT_EQ(p.output, freshOutput(kept));
+            EXPECT_EQ(p.output, freshOutput(kept, atFrame));
             if (HasFailure()) return;
         }
 }
