@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/World.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/host/GameApp.h"
+#include "tests/support/BoardCheck.h"
+#include "tests/support/KeptByReset.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
@@ -18,6 +23,7 @@
 #include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
 #include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
 #include "zarvoroot/Pralix/Script/main/GameMain.h"
+#include "zarvoroot/common/script/base/AppInvoker.h"
 #include "zarvoroot/common/script/base/FakeGameApp.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
 
@@ -52,6 +58,30 @@ constexpr int64_t kStagesPerRound = 6;
 constexpr int64_t kHeadlessRoundFrames = 2 * kStagesPerRound;
 // Rounds beyond these add no frames: a game that explodes for ever is a lock too.
 constexpr int64_t kMaxRounds = 600;
+
+// The host calls that are the game's: without the task ids, which count the tasks of the whole process
+// (also where a call lists the tasks it drops), and without the process's frame-rate reports.
+std::string gameCalls(const std::string& output) {
+    static const std::regex taskList("\"opid\":\"[0-9,]*\"");
+    const std::string fps = "SendDataWithCode " + std::to_string(zarvoroot::_CODE_FPS) + " ";
+    std::string out;
+    size_t from = 0;
+    while (from < output.size()) {
+        size_t end = output.find('\n', from);
+        if (end == std::string::npos) end = output.size();
+        const std::string line = output.substr(from, end - from);
+        from = end + 1;
+        if (line.rfind(fps, 0) == 0) continue;
+        const size_t first = line.find(' ');
+        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        const size_t third = second == std::string::npos ? second : line.find(' ', second + 1);
+        out += std::regex_replace(
+            third == std::string::npos ? line : line.substr(0, second) + line.substr(third), taskList,
+            "\"opid\":\"\"");
+        out += '\n';
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -194,6 +224,14 @@ Json SoakGame::startMessage(uint64_t seed, std::string* name) {
 
 namespace {
 
+// Where a game is started again: in the middle of its move number `move` (from 1), `frame` frames after
+// its swipe, or at its end if it ends sooner; after an exit message when `exitFirst`.
+struct Restart {
+    int64_t move = 1;
+    int64_t frame = 0;
+    bool exitFirst = false;
+};
+
 class Game {
   public:
     Game(bool gameScreen, bool patient) : patient_(patient) {
@@ -229,16 +267,19 @@ class Game {
         zarvoroot::resetBaseConstants();
     }
 
-    SoakResult play(uint64_t seed) {
+    SoakResult play(uint64_t seed, const std::optional<Restart>& restart = std::nullopt) {
         SoakResult out;
         Json message = SoakGame::startMessage(seed, &out.level);
         const Json& info = message["operationinfo"][0];
         online_ = info["vstype"] == int{gc::vstype::GAME_VS_ONLINE};
-        main_->OnData(zarvoroot::json::dump(message));
-        world_.step(kFrame);
-        if (online_) {
-            main_->OnData(
-                zarvoroot::json::dump(Json{{"operationtype", gc::optype::OPTYPE_GAME_MATCH_FINISH}}));
+        start(message);
+        if (restart) {
+            playIntoMove(*restart);
+            if (restart->exitFirst)
+                main_->OnData(zarvoroot::json::dump(Json{{"operationtype", gc::optype::OPTYPE_EXIT_GAME}}));
+            results_ = 0;
+            if (zarvoroot::LogicController* l = logic()) kept_ = zarvoroot::KeptByReset::of(*l);
+            start(message);
         }
         auto* game = dynamic_cast<zarvoroot::GameController*>(main_->logicController().get());
         if (!game || !game->logicController()) {
@@ -307,6 +348,19 @@ class Game {
         return finish(out);
     }
 
+    // The engine frame now.
+    int64_t frame() const { return static_cast<int64_t>(world_.frameCount()); }
+    // Steps frames with no game, as a process that waits before its game starts.
+    void idleUntil(int64_t frame) {
+        while (this->frame() < frame) world_.step(kFrame);
+    }
+    // What the match controller keeps from one game to the next (its reset leaves it), as it was when
+    // the game was started again; and the same given to this process before it plays.
+    const zarvoroot::KeptByReset& kept() const { return kept_; }
+    void keep(const zarvoroot::KeptByReset& kept) {
+        if (zarvoroot::LogicController* l = logic()) kept.into(*l);
+    }
+
   private:
     // Nothing is left to happen: no view operation waits, no collect flight is on its way and the
     // screen has no animation still to report.
@@ -314,6 +368,43 @@ class Game {
         return logic.opInfos().empty() && logic.logicCollectOp.isAllEmpty() &&
                !(screen_ ? screen_->busy() : gameScreen_->busy());
     }
+
+    zarvoroot::LogicController* logic() const {
+        auto* game = dynamic_cast<zarvoroot::GameController*>(main_->logicController().get());
+        return game ? game->logicController().get() : nullptr;
+    }
+
+    // The start message, a frame, and a duel's match-finished message; the game's host output begins here.
+    void start(const Json& message) {
+        gameFrom_ = output_.size();
+        startFrame_ = static_cast<int64_t>(world_.frameCount());
+        main_->OnData(zarvoroot::json::dump(message));
+        world_.step(kFrame);
+        if (online_) {
+            main_->OnData(
+                zarvoroot::json::dump(Json{{"operationtype", gc::optype::OPTYPE_GAME_MATCH_FINISH}}));
+        }
+    }
+
+    // Plays the game now started until the restart's move has run its frames, or has ended.
+    void playIntoMove(const Restart& restart) {
+        int64_t moves = 0;
+        for (int64_t i = 0; i < 20000; ++i) {
+            zarvoroot::LogicController* l = logic();
+            if (!l || l->gameState == gs::GAME_STATE_GAME_OVER) return;
+            if (l->gameState == gs::GAME_STATE_RUNNING && !l->isMoveRunning()) {
+                auto move = l->moveSearch.findMove();
+                if (!move) return;
+                l->candySwapCallBack(move->first, move->second);
+                if (++moves == restart.move) {
+                    for (int64_t f = 0; f < restart.frame && l->isMoveRunning(); ++f) world_.step(kFrame);
+                    return;
+                }
+            }
+            world_.step(kFrame);
+        }
+    }
+
     // The board as the headless screen draws it as text; the game screen draws none.
     std::string boardText() const { return screen_ ? screen_->boardText() : std::string(); }
     // The type and kind of the candy the screen shows at the cell, or nothing.
@@ -330,6 +421,8 @@ class Game {
 
     SoakResult& finish(SoakResult& out) {
         out.hostOutput = output_;
+        out.gameOutput = output_.substr(gameFrom_);
+        out.startFrame = startFrame_;
         out.pass = pass_;
         out.score = score_;
         out.online = online_;
@@ -362,39 +455,13 @@ class Game {
         }
     }
 
-    // Every playable cell without stone holds exactly one candy of its own, the same one the screen shows;
-    // no other cell holds one.
-    // An empty cell under a cell that takes no candy may be out of every fall's reach: `doubtful` is then
-    // set.
+    // The board check shared with the fuzz targets and the tests (tests/support/BoardCheck.h); `doubtful`
+    // is set for a fault that may be the level's own doing.
     std::string checkBoard(const zarvoroot::LogicController& logic, bool& doubtful) const {
-        std::set<const void*> seen;
-        for (int64_t r = 1; r <= logic.row; ++r)
-            for (int64_t c = 1; c <= logic.column; ++c) {
-                const std::string at = " at row " + std::to_string(r) + " column " + std::to_string(c);
-                const bool playable = logic.logicBoard.isGridValid(r, c) &&
-                                      !logic.logicBarr.isHadBarrier(r, c, gc::BarrierType::STONE);
-                auto candy = logic.logicCandy._getCandy(r, c);
-                const bool has = candy && candy->isValid();
-                if (playable && !has) {
-                    // Candies do not fall past a hole, a stone or a roped candy; a cell below one may be
-                    // one that no fall reaches.
-                    for (int64_t above = 1; above < r; ++above)
-                        if (!logic.logicBoard.isGridValid(above, c) ||
-                            logic.logicBarr.isDropInvalid(above, c))
-                            doubtful = true;
-                    return "a playable cell holds no candy" + at;
-                }
-                if (!playable && has) return "a cell that takes no candy holds one" + at;
-                if (!has) continue;
-                if (!seen.insert(candy.get()).second) return "one candy stands in two cells" + at;
-                if (candy->row != r || candy->column != c)
-                    return "a candy stands where it does not know" + at;
-                const auto shown = shownCandy(r, c);
-                if (!shown) return "the screen shows no candy" + at;
-                if (shown->first != candy->type || shown->second != candy->subtype)
-                    return "the screen shows another candy" + at;
-            }
-        return {};
+        const auto fault =
+            zarvoroot::boardcheck::check(logic, [this](int64_t r, int64_t c) { return shownCandy(r, c); });
+        doubtful = fault.doubtful;
+        return fault.what;
     }
 
     // Swipes only once everything is at rest, so that no move races the end of an earlier one.
@@ -405,6 +472,9 @@ class Game {
     std::shared_ptr<zarvoroot::GameRenderController> gameScreen_;
     std::unique_ptr<zarvoroot::ZarvoMain> main_;
     std::string output_;
+    size_t gameFrom_ = 0;
+    zarvoroot::KeptByReset kept_;
+    int64_t startFrame_ = 0;
     int64_t results_ = 0;
     int64_t pass_ = 0;
     double score_ = 0;
@@ -431,6 +501,28 @@ std::string SoakGame::compareScreens(const SoakResult& headless, const SoakResul
 SoakResult SoakGame::play(uint64_t seed, bool gameScreen, bool patient) {
     Game game(gameScreen, patient);
     return game.play(seed);
+}
+
+SoakResult SoakGame::playRestarted(uint64_t seed) {
+    std::mt19937_64 rng(seed * 0xD1B54A32D192ED03ull + 7);
+    auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+    Restart restart{pick(1, 3), pick(0, 60), pick(0, 3) == 0};
+    Game restarted(true);
+    SoakResult out = restarted.play(seed, restart);
+    // The fresh process starts the game at the same engine frame, so that the one-second tick (the
+    // clock, the last seconds' voice) falls at the same moments of the game, and with what the game cut
+    // short left in the match controller for the next one (the last refill colours, the bomb phase, the
+    // landing cells still to be tested).
+    Game freshGame(true);
+    freshGame.idleUntil(out.startFrame);
+    freshGame.keep(restarted.kept());
+    SoakResult fresh = freshGame.play(seed);
+    out.level += " restarted " + std::string(restart.exitFirst ? "after an exit " : "") + "at frame " +
+                 std::to_string(restart.frame) + " of move " + std::to_string(restart.move);
+    if (out.failure.empty() && fresh.failure.empty() &&
+        gameCalls(out.gameOutput) != gameCalls(fresh.gameOutput))
+        out.failure = "the game started again sent other host output than in a fresh process";
+    return out;
 }
 
 }  // namespace zarvoro_soak

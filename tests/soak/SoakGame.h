@@ -19,6 +19,9 @@ struct SoakResult {
     std::string open;
     // Every host call of the game in order, as sent.
     std::string hostOutput;
+    // The host calls from the game's start message on, and the engine frame at which it came.
+    std::string gameOutput;
+    int64_t startFrame = 0;
     std::string level;  // the level's name: size, features, goal, limit, mode
     int64_t swipes = 0;
     int64_t frames = 0;
@@ -41,6 +44,10 @@ class SoakGame {
     // ends with the same result and score on both; else what differs. A duel's result is the host's,
     // and how many moves fit into a time limit depends on how long the screen's animations last.
     static std::string compareScreens(const SoakResult& headless, const SoakResult& gameScreen);
+    // On the game screen: starts the seed's game, sends its start message again (now and then after an
+    // exit) at a seeded frame in the middle of a seeded move, and checks the new game as play does; it
+    // must also send the host what the game sends in a fresh process.
+    static SoakResult playRestarted(uint64_t seed);
 };
 
 }  // namespace zarvoro_soak

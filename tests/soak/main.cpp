@@ -1,9 +1,10 @@
 // The soak: plays N seeded games from seed S on, checks each (see SoakGame.h), and plays every K-th game
-// twice to see that the same seed sends the same host output byte for byte.
+// twice to see that the same seed sends the same host output byte for byte, and every R-th game once more
+// on the game screen, started again in the middle of a move (see SoakGame::playRestarted).
 // With --both-screens every game is played by a patient player on the headless screen and on the game
 // screen, and a level game without a time limit must end with the same result and score on both.
-// Usage: soak [--games N] [--seed S] [--repeat-every K] [--screen headless|game] [--both-screens]
-//             [--verbose]
+// Usage: soak [--games N] [--seed S] [--repeat-every K] [--restart-every R] [--screen headless|game]
+//             [--both-screens] [--verbose]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     int64_t games = 100;
     uint64_t seed = 1;
     int64_t repeatEvery = 4;
+    int64_t restartEvery = 10;
     bool verbose = false;
     bool gameScreen = false;
     bool bothScreens = false;
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
             seed = std::strtoull(next(), nullptr, 10);
         else if (a == "--repeat-every")
             repeatEvery = std::strtoll(next(), nullptr, 10);
+        else if (a == "--restart-every")
+            restartEvery = std::strtoll(next(), nullptr, 10);
         else if (a == "--screen")
             gameScreen = std::string(next()) == "game";
         else if (a == "--both-screens")
@@ -42,8 +46,8 @@ int main(int argc, char** argv) {
             verbose = true;
         else {
             std::fprintf(stderr,
-                         "usage: soak [--games N] [--seed S] [--repeat-every K] [--screen headless|game] "
-                         "[--both-screens] [--verbose]\n");
+                         "usage: soak [--games N] [--seed S] [--repeat-every K] [--restart-every R] "
+                         "[--screen headless|game] [--both-screens] [--verbose]\n");
             return 2;
         }
     }
@@ -63,6 +67,10 @@ int main(int argc, char** argv) {
             else
                 r.failure = gameScreen ? zarvoro_soak::SoakGame::compareScreens(other, r)
                                        : zarvoro_soak::SoakGame::compareScreens(r, other);
+        }
+        if (r.failure.empty() && restartEvery > 0 && g % restartEvery == restartEvery / 2) {
+            zarvoro_soak::SoakResult again = zarvoro_soak::SoakGame::playRestarted(s);
+            if (!again.failure.empty()) r.failure = again.level + ": " + again.failure;
         }
         swipes += r.swipes;
         frames += r.frames;

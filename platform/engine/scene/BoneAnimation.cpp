@@ -90,17 +90,14 @@ AnimationStatus BoneAnimationComponent::update(double dt) {
     if (!created_) return AnimationStatus::Error;
     if (queue_.empty()) return AnimationStatus::Stopped;
     const QueuedAnimation& current = queue_.front();
-    std::optional<double> len = frontLength();
-    if (!len) {
-        queue_.erase(queue_.begin());
-        forgetFrontLength();
-        elapsed_ = 0;
-        return AnimationStatus::Error;
-    }
+    // An animation the skeleton lacks (logged when it was pushed) plays as one of no length: a
+    // non-looping one ends at its first update, so whoever waits for its end is told, and a looping one
+    // never ends. It shows nothing, so the last pose that ran stays.
+    const std::optional<double> len = frontLength();
     if (std::isfinite(dt) && dt > 0) elapsed_ += dt;
-    bool ends = finishNow_ || (!current.loop && elapsed_ >= current.delay + *len);
+    bool ends = finishNow_ || (!current.loop && elapsed_ >= current.delay + len.value_or(0));
     if (!ends) return AnimationStatus::Playing;
-    lastEnded_ = current.name;
+    if (len) lastEnded_ = current.name;
     queue_.erase(queue_.begin());
     forgetFrontLength();
     elapsed_ = 0;

@@ -2,7 +2,8 @@
 // The engine's two-dimensional bone-animation node type: an entity carrying a render component and a
 // bone-animation component. The component loads an atlas and a skeleton (lengths, skins and bones from
 // the asset catalogue) and plays a queue of named animations. Update reports done exactly once, from the
-// update that finishes a non-looping animation, then stopped; a looping animation never ends.
+// update that finishes a non-looping animation, then stopped; a looping animation never ends. An animation
+// the skeleton lacks is logged as an error when pushed and plays as one of no length.
 #include <memory>
 #include <optional>
 #include <string>

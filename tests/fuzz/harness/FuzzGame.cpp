@@ -6,7 +6,9 @@
 
 #include "apps/zarvoro-sim/SimRunner.h"
 #include "tests/fuzz/harness/FuzzScript.h"
+#include "tests/support/BoardCheck.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
+#include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/main/GameMain.h"
 #include "zarvoroot/common/script/Json.h"
@@ -75,12 +77,23 @@ void FuzzGame::checkFrame(uint64_t framesBefore) const {
     if (!registered) fail("the per-frame update is no longer registered");
 }
 
+void FuzzGame::checkBoard() const {
+    auto game = std::dynamic_pointer_cast<zarvoroot::GameController>(main_->logicController());
+    zarvoroot::LogicController* logic = game ? game->logicController().get() : nullptr;
+    auto* screen = dynamic_cast<zarvoroot::GameRenderController*>(main_->renderController().get());
+    if (!logic || !screen || !zarvoroot::boardcheck::still(*logic, screen->busy())) return;
+    const auto fault = zarvoroot::boardcheck::check(*logic, zarvoroot::boardcheck::shownOn(*screen),
+                                                    zarvoroot::boardcheck::Scope::Screen);
+    if (fault) fail("the board at rest is wrong: " + fault.what);
+}
+
 void FuzzGame::frames(int64_t n, double dt) {
     n = std::min(n, framesLeft_);
     for (int64_t i = 0; i < n; ++i) {
         uint64_t before = world_.frameCount();
         world_.step(dt);
         checkFrame(before);
+        checkBoard();
     }
     framesLeft_ -= std::max<int64_t>(n, 0);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // One bundle booted for one fuzz input: a fresh stand-in engine with the runner's art catalogue and a
 // recording native host, the main object with the controllers of installGame (the game on its real
-// screen), Initialize and a window. Every frame it steps is checked
-// to have come back with the frame loop still in place; a broken check aborts, which the fuzzer reports.
+// screen), Initialize and a window. Every frame it steps is checked to have come back with the frame loop
+// still in place, and, whenever the board is at rest, the logic's board against the candy facade's
+// widgets (tests/support/BoardCheck.h); a broken check aborts, which the fuzzer reports.
 // A frame that never comes back is the fuzzer's per-input timeout (scripts/fuzz.sh sets 10 s).
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,8 @@ class FuzzGame {
 
   private:
     void checkFrame(uint64_t framesBefore) const;
+    // Any level may come in, so the board is held against the screen, not against its level.
+    void checkBoard() const;
 
     engine::World world_;
     host::GameApp host_;

@@ -2,6 +2,8 @@
 // reports each owes; without an art catalogue every animation lasts a second (60 frames).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ScreenFixture.h"
 #include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
 
@@ -14,6 +16,8 @@ namespace sp = GameConstants::SpecCandyType;
 
 class CandyTest : public ScreenTest {
   protected:
+    CandyTest() = default;
+    explicit CandyTest(const engine::SkeletonAsset& candyArt) : ScreenTest(std::nullopt, candyArt) {}
     CandyPtr candy(int64_t r, int64_t c) { return screen->candies().getCandy(r, c); }
     std::string playing(int64_t r, int64_t c) { return candy(r, c)->candylayer->spine->playing(); }
     static BeanTraceListPtr legs(
@@ -269,6 +273,140 @@ TEST_F(CandyTest, AReshuffleFlipPlaysBothHalvesThenReports) {
     EXPECT_EQ(playing(2, 2), "reset_nor_5_5");
     EXPECT_EQ(frames(60), Lines{"60: newCandyCreateFinish 2x2"});
     EXPECT_EQ(candy(2, 2)->candytype, 5);
+}
+
+TEST(CandyCompletionTest, ReportedOnceDroppedUnreportedAndTakenOverWithWhatItsReportHolds) {
+    using Lines = std::vector<std::string>;
+    CandyCompletion c;
+    Lines reports;
+    c.hold([&] { reports.push_back("glide"); });
+    c.report();
+    c.report();
+    EXPECT_EQ(reports, Lines{"glide"});
+    c.hold([&] { reports.push_back("dropped"); });
+    c.drop();
+    c.report();
+    EXPECT_EQ(reports, Lines{"glide"});
+    // A fall cut short: its report holds the bounce's, whose report holds a further one.
+    reports.clear();
+    int cuts = 0;
+    c.hold([&] {
+        reports.push_back("fall");
+        c.hold([&] {
+            reports.push_back("bounce");
+            c.hold([&] { reports.push_back("beyond the rounds"); });
+        });
+    });
+    c.takeOver([&] { ++cuts; }, 2);
+    EXPECT_EQ(reports, (Lines{"fall", "bounce"}));
+    EXPECT_EQ(cuts, 2);
+    EXPECT_FALSE(c.pending());
+}
+
+TEST_F(CandyTest, AResetDropsWhatIsUnderWayWithoutReportingItAndTheNextGameStartsClean) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        int framesBefore;
+    };
+    const std::vector<Case> cases = {
+        {"swap glide", [&] { screen->swapCandy(makePos(3, 4), makePos(3, 5)); }, 5},
+        {"fall",
+         [&] {
+             screen->startDropCandyTrace(legs({{{1, 3}, {2, 3}}}), makePos(1, 3), makePos(2, 3), 3,
+                                         sp::NORMAL);
+         },
+         2},
+        {"bounce",
+         [&] {
+             screen->startDropCandyTrace(legs({{{1, 3}, {2, 3}}}), makePos(1, 3), makePos(2, 3), 3,
+                                         sp::NORMAL);
+         },
+         10},
+        {"explosion in three parts", [&] { screen->showCandyBomb(bombs({bomb(2, 2, bt::HOR)})); }, 70},
+        {"packed candy between its explosions",
+         [&] {
+             candy(4, 4)->setCandyType(4, sp::PACKING);
+             screen->showCandyBomb(bombs({bomb(4, 4, bt::PKG, gc::BombEndType::SHOW)}));
+         },
+         30},
+        {"birth", [&] { screen->showSpecialCandy(makePos(2, 3), 3, sp::VERTICAL_STRIPE); }, 30},
+        {"reshuffle flip", [&] { screen->showNewCandy(2, 2, 2, 5); }, 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        frames(c.framesBefore);
+        receiver->calls.clear();
+        screen->reset();
+        EXPECT_FALSE(screen->busy());
+        EXPECT_TRUE(frames(240).empty());
+        newGame();
+        EXPECT_TRUE(frames(240).empty());
+        for (int64_t r = 1; r <= 6; ++r)
+            for (int64_t col = 1; col <= 6; ++col) {
+                CandyPtr w = candy(r, col);
+                ASSERT_NE(w, nullptr) << r << "x" << col;
+                EXPECT_EQ(playing(r, col), "static_nor_" + std::to_string(col)) << r << "x" << col;
+                EXPECT_TRUE(w->isShown()) << r << "x" << col;
+                EXPECT_EQ(w->stage, candystage::CANDY_IDLE) << r << "x" << col;
+                EXPECT_EQ(w->ani, candyani::CANDY_ANI_UNDEFINED) << r << "x" << col;
+                EXPECT_EQ(w->bombInfo, nullptr) << r << "x" << col;
+            }
+        // The next operation on the same widgets reports its own end and nothing else.
+        screen->swapCandy(makePos(2, 2), makePos(2, 3));
+        screen->showCandyBomb(bombs({bomb(4, 4, bt::NORMAL)}));
+        EXPECT_TRUE(receiver->calls.empty());
+        EXPECT_EQ(frames(60), (Lines{"11: swapCandyDidFinish 2x2 2x2 2x3",
+                                     "11: swapCandyDidFinish 2x3 2x2 2x3", "60: candyBombDidFinish 4x4"}));
+        screen->reset();
+        newGame();
+    }
+}
+
+// Candy art that has the looks of the colours but none of a candy type outside them.
+class CandyArtTest : public CandyTest {
+  protected:
+    CandyArtTest() : CandyTest(candyArt()) {}
+    static engine::SkeletonAsset candyArt() {
+        engine::SkeletonAsset a;
+        for (int t = 1; t <= 6; ++t) {
+            const std::string n = std::to_string(t);
+            for (const std::string lead : {"static_nor_", "bomb_nor_", "drop_nor_recover_", "tip_nor_"})
+                a.animations[lead + n] = 0.25;
+        }
+        return a;
+    }
+};
+
+TEST_F(CandyArtTest, AnAnimationTheArtLacksEndsAtOnceSoItsReportIsNotLost) {
+    CandyPtr odd = candy(1, 1);
+    odd->setCandyType(99, sp::NORMAL);
+    EXPECT_TRUE(odd->isShown());
+    EXPECT_EQ(odd->stage, candystage::CANDY_IDLE);
+    // Its still pose in the middle of a glide does not end the glide.
+    screen->swapCandy(makePos(1, 1), makePos(1, 2));
+    frames(3);
+    screen->setCandyNormalByPosList(std::make_shared<PosList>(PosList{makePos(1, 2)}));
+    EXPECT_EQ(candy(1, 2)->stage, candystage::CANDY_MOVEING);
+    EXPECT_EQ(frames(12), (Lines{"8: swapCandyDidFinish 1x1 1x1 1x2", "8: swapCandyDidFinish 1x2 1x1 1x2"}));
+    // A hint the art lacks loops on like any hint until the still look comes back, which (lacking too)
+    // leaves the widget idle at once.
+    screen->showMoveTip(0, makePos(1, 2));
+    frames(5);
+    EXPECT_EQ(candy(1, 2)->stage, candystage::CANDY_PLAY_ANI);
+    screen->setCandyNormalByPosList(std::make_shared<PosList>(PosList{makePos(1, 2)}));
+    frames(1);
+    EXPECT_EQ(candy(1, 2)->stage, candystage::CANDY_IDLE);
+    // A fall with its bounce and an explosion, none of which the art has, each end at once.
+    screen->showCandyBomb(bombs({bomb(2, 2, bt::NORMAL)}));
+    frames(15);
+    receiver->calls.clear();
+    screen->startDropCandyTrace(legs({{{1, 2}, {2, 2}}}), makePos(1, 2), makePos(2, 2), 99, sp::NORMAL);
+    EXPECT_EQ(frames(8), Lines{"5: dropCandyDidFinish 1x2 2x2"});
+    screen->showCandyBomb(bombs({bomb(2, 2, bt::NORMAL)}));
+    EXPECT_EQ(frames(2), Lines{"1: candyBombDidFinish 2x2"});
+    EXPECT_FALSE(screen->busy());
 }
 
 }  // namespace

@@ -220,6 +220,52 @@ TEST_F(DuelHudTest, TheClockShowsItsDigitsFrozenThenRunningAndOneDigitBelowTen) 
     EXPECT_EQ(digits(), (Digits{{"countdown_nor_1", -16}, {"countdown_nor_2", 0}}));
 }
 
+TEST_F(DuelHudTest, AResetWhileABarFillsLeavesBothBarsHiddenForTheNextLevelGame) {
+    screen->changebarProgress(gc::Side::Left, 60, 1200);
+    screen->changebarProgress(gc::Side::Right, 30, 700);
+    frames(4, 0.125);
+    screen->reset();
+    screen->setGameVSType(gc::vstype::GAME_VS_LOCAL);
+    frames(40, 0.125);
+    for (int side : {gc::Side::Left, gc::Side::Right}) {
+        const ProgressBar& b = bar(side);
+        EXPECT_EQ(b.barStage, ProgressBar::IDLE) << side;
+        for (const BaseSpineNode* w :
+             {b.barLayer.get(), b.barTipLayer.get(), b.startLayer.get(), b.warnLayer.get()})
+            EXPECT_EQ(playing(*w), "hidden") << side;
+        EXPECT_TRUE(!b._score.node || !b._score.node->isshow) << side;
+    }
+    // The next duel starts from empty bars.
+    screen->setGameVSType(gc::vstype::GAME_VS_ONLINE);
+    EXPECT_EQ(playing(*bar(gc::Side::Left).barLayer), "blood_left");
+    EXPECT_EQ(bar(gc::Side::Left).progress, 0);
+}
+
+TEST_F(DuelHudTest, AfterADuelALevelGameShowsNoClockAndTheNextDuelShowsItWhole) {
+    auto shown = [this] {
+        const Clock& c = *screen->clock().clock();
+        size_t digits = 0;
+        for (const auto& d : c.layerList) digits += d->isshow ? 1 : 0;
+        return std::pair{c.bgImgNode->isshow, digits};
+    };
+    screen->startCountDown(60, true);
+    screen->startCountDown(std::nullopt, false);
+    EXPECT_EQ(shown(), (std::pair<bool, size_t>{true, 2}));
+    screen->reset();
+    screen->setGameVSType(gc::vstype::GAME_VS_LOCAL);
+    for (std::optional<int64_t> t : {std::optional<int64_t>(45), std::optional<int64_t>(7)}) {
+        screen->changeTime(t);
+        frames(2, 0.5);
+        EXPECT_EQ(shown(), (std::pair<bool, size_t>{false, 0}));
+    }
+    screen->reset();
+    screen->setGameVSType(gc::vstype::GAME_VS_ONLINE);
+    screen->startCountDown(90, true);
+    EXPECT_EQ(shown(), (std::pair<bool, size_t>{true, 2}));
+    screen->changeTime(8);
+    EXPECT_EQ(shown(), (std::pair<bool, size_t>{true, 1}));
+}
+
 TEST_F(DuelHudTest, AvatarsReportTheirLayoutInOrderAndTheirTapsUntilTheReset) {
     auto players = std::make_shared<BeanUserInfoList>();
     for (const char* uid : {"7", "8"})

@@ -26,14 +26,22 @@ class ScreenTest : public ::testing::Test {
     static constexpr double kArtFrame = 0.125;
 
     ScreenTest() : ScreenTest(std::nullopt) {}
-    // The banner skeleton takes `bannerArt` before the screen makes its widgets.
-    explicit ScreenTest(const std::optional<engine::SkeletonAsset>& bannerArt) {
+    // The banner and candy skeletons take `bannerArt` and `candyArt` before the screen makes its widgets.
+    explicit ScreenTest(const std::optional<engine::SkeletonAsset>& bannerArt,
+                        const std::optional<engine::SkeletonAsset>& candyArt = std::nullopt) {
         resetBaseConstants();
         world.setHost(&host);
         if (bannerArt) world.resources().catalogue().setSkeleton(UIGlobal::banner.skel, *bannerArt);
+        if (candyArt) world.resources().catalogue().setSkeleton(UIGlobal::sp_candy.skel, *candyArt);
         screen->setCallBack(receiver);
         screen->Preload();
         screen->OnWindowCreated();
+        newGame();
+    }
+    ~ScreenTest() override { resetBaseConstants(); }
+
+    // The 6 by 6 level board with a candy of colour c in every column c, as a new game sets it up.
+    void newGame() {
         auto grid = std::make_shared<BeanGrid<BeanSubBoard>>();
         auto candies = std::make_shared<BeanGrid<BeanCandyInfo>>();
         for (int64_t r = 1; r <= 6; ++r)
@@ -45,7 +53,6 @@ class ScreenTest : public ::testing::Test {
         screen->initBoard(grid, 6, 6, GameConstants::vstype::GAME_VS_LOCAL);
         screen->initCandy(candies);
     }
-    ~ScreenTest() override { resetBaseConstants(); }
 
     // Banner art whose animation lengths, in seconds, are whole numbers of kArtFrame.
     static engine::SkeletonAsset bannerArt() {

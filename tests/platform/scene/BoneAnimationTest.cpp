@@ -47,15 +47,27 @@ TEST_F(BoneAnimationTest, LoopingAnimationsNeverEndUnlessMadeTo) {
     EXPECT_EQ(a.update(0), AnimationStatus::Done);
 }
 
-TEST_F(BoneAnimationTest, ErrorsBeforeCreationAndForUnknownAnimations) {
+TEST_F(BoneAnimationTest, ErrorsBeforeCreationAndAnUnknownAnimationEndsAtOnce) {
     a.pushAnimation("idle", false, 0);
     EXPECT_EQ(a.update(0.1), AnimationStatus::Error);
     a.clearAnimation();
     a.createResource();
     a.pushAnimation("dance", false, 0);
     EXPECT_TRUE(world.log().contains("has no animation dance", LogLevel::Error));
-    EXPECT_EQ(a.update(0.1), AnimationStatus::Error);
+    // It plays as an animation of no length: whoever waits for its end is told at the first update.
+    EXPECT_EQ(a.update(0.1), AnimationStatus::Done);
     EXPECT_EQ(a.update(0.1), AnimationStatus::Stopped);
+    EXPECT_EQ(a.lastEnded(), "");
+    a.pushAnimation("dance", false, 0.2);
+    EXPECT_EQ(a.update(0.1), AnimationStatus::Playing);
+    EXPECT_EQ(a.update(0.1), AnimationStatus::Done);
+    // A looping one never ends unless made to.
+    a.pushAnimation("dance", true, 0);
+    a.pushAnimation("idle", false, 0);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(a.update(0.1), AnimationStatus::Playing);
+    a.finishCurrent();
+    EXPECT_EQ(a.update(0), AnimationStatus::Done);
+    EXPECT_EQ(a.playing(), "idle");
 }
 
 TEST_F(BoneAnimationTest, SkinsAndBonesComeFromTheSkeleton) {

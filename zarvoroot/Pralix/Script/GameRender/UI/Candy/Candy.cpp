@@ -185,7 +185,7 @@ void Candy::setCandyTypeBeforeFall(int64_t type, int64_t spec) {
     const bool startsLook = ani != an::CANDY_ANI_SPEC_SHOW &&
                             (type != gc::candytype::CANDY_TYPE_UNDEFINE || specType == sp::RAY) &&
                             !isPkgLastDrop();
-    if (!startsLook || callback || stage != st::CANDY_IDLE) setCandyType(type, spec);
+    if (!startsLook || callback.pending() || stage != st::CANDY_IDLE) setCandyType(type, spec);
 }
 
 void Candy::showMoveTip() {
@@ -203,8 +203,8 @@ void Candy::showCandyEffect() {
 }
 
 void Candy::showSpecCandy(int64_t type, int64_t spec, std::function<void()> done) {
-    finishPending();
-    callback = std::move(done);
+    takeOver();
+    callback.hold(std::move(done));
     ani = an::CANDY_ANI_SPEC_SHOW;
     debug_log("showSpecCandy type = %d; specType = %d", type, spec);
     setCandyType(type, spec);
@@ -218,8 +218,8 @@ void Candy::showSpecCandy(int64_t type, int64_t spec, std::function<void()> done
 }
 
 void Candy::hideOldCandyDisplay(int64_t type, CellCallback done) {
-    finishPending();
-    callback = [this, done] { done(row, column); };
+    takeOver();
+    callback.hold([this, done] { done(row, column); });
     startAniByName("reset_nor_" + std::to_string(type), false, 0);
     ani = an::CANDY_ANI_HIDE_CANDY;
 }
@@ -227,13 +227,13 @@ void Candy::hideOldCandyDisplay(int64_t type, CellCallback done) {
 void Candy::showNewCandyDisplay(int64_t type, CellCallback done) {
     candytype = type;
     specType = sp::NORMAL;
-    callback = [this, done] { done(row, column); };
+    callback.hold([this, done] { done(row, column); });
     startAniByName("reset_nor_" + n() + "_" + n(), false, 0);
     ani = an::CANDY_ANI_SHOW_CANDY;
 }
 
 void Candy::showDropEnd(int64_t, int64_t, std::function<void()> done) {
-    callback = std::move(done);
+    callback.hold(std::move(done));
     showDropRecover();
 }
 
@@ -315,12 +315,10 @@ std::optional<std::string> Candy::getEndBombAniName() const {
 
 void Candy::showCandyBomb(std::function<void(const BeanBombInfoPtr&)> done, const BeanBombInfoPtr& bomb) {
     // A birth or an explosion still playing counts as ended, so its end is not lost.
-    if (stage == st::CANDY_PLAY_ANI && (ani == an::CANDY_ANI_SPEC_SHOW || ani == an::CANDY_ANI_BOMO) &&
-        callback)
-        complete();
+    takeOver();
     bombInfo = bomb;
     ani = an::CANDY_ANI_BOMO;
-    callback = [this, done] { done(bombInfo); };
+    callback.hold([this, done] { done(bombInfo); });
     bombType = bomb ? std::optional<int64_t>(bomb->bombType) : std::nullopt;
     candyAniList.clear();
     currentAniInfo.reset();
@@ -361,15 +359,15 @@ bool Candy::startAni() {
 }
 
 void Candy::movePosition(const engine::Vec3& p, CellCallback done) {
-    finishPending();
+    takeOver();
     targetposition = p;
     movedir = unit(p - position);
     speed = gScale(kGlideSpeed);
     stage = st::CANDY_MOVEING;
     if (done)
-        callback = [this, done] { done(row, column); };
+        callback.hold([this, done] { done(row, column); });
     else
-        callback = nullptr;
+        callback.drop();
 }
 
 void Candy::move(double dt) {
@@ -412,7 +410,7 @@ std::optional<CandyTrace> Candy::getMaxTrace() {
 
 void Candy::startDropTrace(std::vector<CandyTrace> traces, int64_t type, int64_t subtype,
                            std::function<void()> done) {
-    finishPending();
+    takeOver();
     fall(std::move(traces), type, subtype, std::move(done));
 }
 
@@ -440,7 +438,7 @@ void Candy::dropPosition(const CandyTrace& leg, int64_t type, int64_t subtype, s
     position = leg.startPos;
     speed = gScale(kFallSpeed);
     stage = st::CANDY_DROPING;
-    callback = std::move(done);
+    callback.hold(std::move(done));
     setDropSetting(leg.targetPos);
 }
 
@@ -472,7 +470,12 @@ void Candy::startAniByName(const std::string& name, bool loop, double delayInter
 
 void Candy::jumpAniByName(const std::string& name) {
     candylayer->startAnimation(name, false, 0);
+    // The step only shows the first pose: nothing waits for this animation, so an end it meets (art
+    // without the animation) is no end of what the widget is doing.
+    AnimationOwner* owner = candylayer->cb;
+    candylayer->setAnimationCallBack(nullptr);
     candylayer->updateAnimation(0.001);
+    candylayer->setAnimationCallBack(owner);
 }
 
 void Candy::endAni() {
@@ -481,25 +484,35 @@ void Candy::endAni() {
 }
 
 void Candy::hide() {
-    finishPending();
+    takeOver();
     candylayer->SetShow(false);
     stage = st::CANDY_IDLE;
     showStaticAni = false;
 }
 
 void Candy::clear() {
-    candylayer->SetShow(false);
+    callback.drop();
+    traceList.reset();
+    candyAniList.clear();
+    currentAniInfo.reset();
+    candylayer->hide();
     showStaticAni = false;
     bombInfo = nullptr;
     bombType.reset();
     stage = st::CANDY_IDLE;
+    ani = an::CANDY_ANI_UNDEFINED;
 }
 
 void Candy::update(double dt) {
     switch (stage) {
-        case st::CANDY_PLAY_ANI:
-            candylayer->updateAnimation(dt);
+        case st::CANDY_PLAY_ANI: {
+            const engine::AnimationStatus status = candylayer->updateAnimation(dt);
+            // Art without the animation ends it at once, so the widget never waits for good.
+            if (stage == st::CANDY_PLAY_ANI &&
+                (status == engine::AnimationStatus::Error || status == engine::AnimationStatus::Stopped))
+                animationFinish(candylayer->nowAnimationName.value_or(""));
             break;
+        }
         case st::CANDY_MOVEING:
             move(dt);
             break;
@@ -511,35 +524,28 @@ void Candy::update(double dt) {
     }
 }
 
-void Candy::finishPending() {
-    // A fall cut short still bounces and lands; at most the fall, its bounce and the end of either.
-    for (int i = 0; i < 4 && callback; ++i) {
-        if (ani != an::CANDY_ANI_BOMO) ani = an::CANDY_ANI_UNDEFINED;
-        traceList.reset();
-        complete();
-    }
+void Candy::takeOver() {
+    // At most the fall, its bounce and the end of either: a fall cut short still lands and bounces.
+    callback.takeOver(
+        [this] {
+            if (ani != an::CANDY_ANI_BOMO) ani = an::CANDY_ANI_UNDEFINED;
+            traceList.reset();
+        },
+        4);
     ani = an::CANDY_ANI_UNDEFINED;
     candyAniList.clear();
     currentAniInfo.reset();
-    callback = nullptr;
-}
-
-void Candy::complete() {
-    if (!callback) return;
-    auto done = std::move(callback);
-    callback = nullptr;
-    done();
 }
 
 void Candy::animationFinish(const std::string& name) {
     if (stage == st::CANDY_MOVEEND) {
-        complete();
+        callback.report();
         if (showStaticAni) setCandyType(candytype, specType);
         return;
     }
     if (stage == st::CANDY_DROPEND) {
         stage = st::CANDY_IDLE;
-        complete();
+        callback.report();
         return;
     }
     if (stage != st::CANDY_PLAY_ANI) {
@@ -555,18 +561,18 @@ void Candy::animationFinish(const std::string& name) {
             ani = an::CANDY_ANI_UNDEFINED;
             stage = st::CANDY_IDLE;
             if (!bombInfo || bombInfo->bombEndType != gc::BombEndType::SHOW) candylayer->SetShow(false);
-            complete();
+            callback.report();
             return;
         }
         case an::CANDY_ANI_SPEC_SHOW:
             ani = an::CANDY_ANI_UNDEFINED;
-            complete();
+            callback.report();
             stage = st::CANDY_IDLE;
             setCandyType(candytype, specType);
             return;
         case an::CANDY_ANI_DROPEND:
             ani = an::CANDY_ANI_UNDEFINED;
-            complete();
+            callback.report();
             stage = st::CANDY_IDLE;
             if (showStaticAni) setCandyType(candytype, specType);
             return;
@@ -574,7 +580,7 @@ void Candy::animationFinish(const std::string& name) {
         case an::CANDY_ANI_SHOW_CANDY:
             ani = an::CANDY_ANI_UNDEFINED;
             stage = st::CANDY_IDLE;
-            complete();
+            callback.report();
             return;
         default:
             stage = st::CANDY_IDLE;

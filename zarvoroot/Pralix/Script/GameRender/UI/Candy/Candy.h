@@ -2,7 +2,8 @@
 // The candy of one board cell on the screen: a bone animation of the candy skeleton showing each look of
 // the candy by name, the glide of a swap or turn, the fall along its segments with its bounce, the
 // explosion in one or three parts, and the swipe that turns a drag starting on it into a swap request.
-// Each operation holds one completion, called when its animation or movement ends.
+// Each operation holds the widget's one completion (CandyCompletion), reported when its animation or
+// movement ends.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "zarvoroot/Pralix/Script/Bean/BeanBombInfo.h"
+#include "zarvoroot/Pralix/Script/GameRender/UI/Candy/CandyCompletion.h"
 #include "zarvoroot/common/script/base/render/BaseSpineNode.h"
 #include "zarvoroot/common/script/base/render/BaseTouchClass.h"
 
@@ -85,7 +87,7 @@ class Candy : public BaseTouchClass, public AnimationOwner {
     void showNewCandyDisplay(int64_t type, CellCallback done);
     void showDropEnd(int64_t type, int64_t subtype, std::function<void()> done);
     void showDropRecover();
-    // A new explosion first completes an explosion or a birth that is still playing.
+    // A new explosion first completes what is under way, such as an explosion or a birth still playing.
     void showCandyBomb(std::function<void(const BeanBombInfoPtr&)> done, const BeanBombInfoPtr& bomb);
 
     // Movement.
@@ -101,7 +103,10 @@ class Candy : public BaseTouchClass, public AnimationOwner {
     void startAniByName(const std::string& name, bool loop, double delayInterval = 0);
     void jumpAniByName(const std::string& name);
     void endAni();
+    // Hidden; what was under way is reported as ended first.
     void hide();
+    // Hidden and idle; what was under way (its completion, fall legs, explosion parts, animation) is
+    // dropped without a report.
     void clear();
 
     // Names.
@@ -120,7 +125,7 @@ class Candy : public BaseTouchClass, public AnimationOwner {
     // Whether the candy is seen, and so takes touches: its picture is shown.
     bool isShown() const { return candylayer->isshow; }
     // True while an operation waits for its end.
-    bool busy() const { return static_cast<bool>(callback); }
+    bool busy() const { return callback.pending(); }
 
     int64_t row;
     int64_t column;
@@ -136,7 +141,7 @@ class Candy : public BaseTouchClass, public AnimationOwner {
     engine::Vec3 targetposition{0.0f};
     engine::Vec3 movedir{0.0f};
     double speed = 0;
-    std::function<void()> callback;
+    CandyCompletion callback;
     BeanBombInfoPtr bombInfo;
     std::optional<int64_t> bombType;
     std::deque<CandyAniInfo> candyAniList;
@@ -144,10 +149,8 @@ class Candy : public BaseTouchClass, public AnimationOwner {
     std::optional<std::vector<CandyTrace>> traceList;
 
   private:
-    // Takes the completion out and calls it.
-    void complete();
-    // Ends whatever still waits for its end, reporting it, before a new operation takes the widget.
-    void finishPending();
+    // A new operation takes the widget: what is under way is cut short and its completion reported.
+    void takeOver();
     void fall(std::vector<CandyTrace> traces, int64_t type, int64_t subtype, std::function<void()> done);
     bool startAni();
     void dropPosition(const CandyTrace& leg, int64_t type, int64_t subtype, std::function<void()> done);

@@ -45,6 +45,9 @@ void Clock::setTime(OptInt time) {
 }
 
 void Clock::showCount() {
+    // The digits show only on the clock: a cleared clock (a level game after a duel) keeps the count
+    // without showing it, as a level game that came first shows none.
+    if (!bgImgNode->isshow) return;
     auto chars = getCharList(Json(countDown));
     if (chars) startAniByList(*chars);
 }

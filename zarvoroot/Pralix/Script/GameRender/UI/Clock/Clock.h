@@ -1,6 +1,7 @@
 #pragma once
 // The duel's countdown: the clock image with the seconds left as one bone-animation digit per character,
-// held on their first frame until the clock runs. Digit widgets are only added, never removed.
+// held on their first frame until the clock runs. Digit widgets are only added, never removed. The digits
+// show only while the clock image does.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ class Clock : public AnimationOwner {
     void jump();
     void clearAllAni();
     bool isStart() const { return isAni; }
+    // Hidden until the next set-up; time updates in between keep the count and show nothing.
     void clear();
 
     // The animation and x (design pixels) of digit i (from 1) of an n-digit number.

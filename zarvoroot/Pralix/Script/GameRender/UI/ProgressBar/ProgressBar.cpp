@@ -124,7 +124,10 @@ void ProgressBar::update(double def) {
 }
 
 void ProgressBar::clear() {
-    for (auto* w : {startLayer.get(), barTipLayer.get(), barLayer.get(), warnLayer.get()}) w->SetShow(false);
+    // A fill under way stops with the bar: it would show the bar again when it ends.
+    barStage = IDLE;
+    barAniTime = 0;
+    for (auto* w : {startLayer.get(), barTipLayer.get(), barLayer.get(), warnLayer.get()}) w->hide();
     if (_score.shown()) {
         _score.node->SetShow(false);
         userScore = 0;

@@ -30,6 +30,7 @@ class ProgressBar : public AnimationOwner {
     void changebarProgress(int64_t percent, int64_t score);
     void update(double def);
     void animationFinish(const std::string&) override {}
+    // Hidden, empty and still: a fill under way stops.
     void clear();
 
     int side;

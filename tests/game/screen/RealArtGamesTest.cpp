@@ -1,0 +1,232 @@
+// Whole level games over the stand-in engine with the runner's art, whose animation lengths make a move
+// last some tens of frames and which lacks the animations of candy types outside the colours.
+//
+// A new game started while a move of the last one still animates: whatever frame of the move the start
+// message (or an exit and then a start) comes in, nothing of the old game reaches the new one. The new
+// game plays to its end with a sound board after every move, sends exactly one result, and sends the
+// host what the same start sends in a fresh process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/World.h"
+#include "platform/host/GameApp.h"
+#include "support/AutoPlayer.h"
+#include "support/BoardCheck.h"
+#include "support/KeptByReset.h"
+#include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
+#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
+#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
+#include "zarvoroot/Pralix/Script/main/GameMain.h"
+#include "zarvoroot/common/script/base/AppInvoker.h"
+#include "zarvoroot/common/script/base/baseConstants.h"
+
+namespace zarvoroot::testing {
+namespace {
+
+namespace gc = GameConstants;
+constexpr double kFrame = 1.0 / 60;
+constexpr int64_t kMaxFrames = 6000;
+
+// One process: the game on its screen (or on the headless screen) over the stand-in engine with the
+// runner's art.
+class Process {
+  public:
+    explicit Process(bool headless = false) {
+        resetBaseConstants();
+        world.resources().catalogue().loadFile(ZARVORO_TEST_DATA "/../../apps/zarvoro-sim/assets.json",
+                                               &world.log());
+        world.setPlatform(engine::Platform::Android);
+        world.setHost(&host);
+        world.setWallClock(1700000000);
+        host.onCall = [this](const host::HostCall& c) {
+            // Task ids count the tasks of the whole process and the frame rate is the process's, so
+            // neither is the game's output.
+            if (c.call == "SendDataWithCode" && c.code == _CODE_FPS) return;
+            output += c.call + " " + std::to_string(c.code) + " " + c.text + "\n";
+            if (c.call != "SendDataWithCode" || c.code != 0) return;
+            Json message = Json::parse(c.text, nullptr, false);
+            if (!message.is_object() || !message["detail"].is_array()) return;
+            for (const auto& entry : message["detail"])
+                if (entry.value("operation", int64_t{-1}) == gc::appop::APP_OP_GAME_OVER) ++results;
+        };
+        if (headless) headlessScreen = std::make_shared<HeadlessScreen>();
+        main = headless ? GameMain::load(headlessScreen) : GameMain::load(screen);
+        main->Initialize();
+        main->OnResizeView(0, 0, 720, 1280);
+        main->OnResume();
+        world.step(kFrame);
+    }
+    ~Process() {
+        main.reset();
+        resetBaseConstants();
+    }
+
+    LogicController& logic() {
+        return *std::dynamic_pointer_cast<GameController>(main->logicController())->logicController();
+    }
+    void send(int64_t type, const Json& info = Json::array()) {
+        main->OnData(json::dump(Json{{"operationtype", type}, {"operationinfo", info}}));
+    }
+    // From the start message on: what the game sends the host, and the results among it.
+    void start(const Json& level) {
+        output.clear();
+        results = 0;
+        send(gc::optype::OPTYPE_START_GAME, Json::array({level}));
+    }
+    bool busy() { return headlessScreen ? headlessScreen->busy() : screen->busy(); }
+    bool still() { return boardcheck::still(logic(), busy()); }
+    // Steps until the board is at rest; false when it never comes to rest.
+    bool settle() {
+        for (int64_t i = 0; i < kMaxFrames; ++i) {
+            if (still()) return true;
+            world.step(kFrame);
+        }
+        return false;
+    }
+    // Swipes the move search's first move.
+    bool swipe() {
+        auto move = logic().moveSearch.findMove();
+        if (!move) return false;
+        logic().candySwapCallBack(move->first, move->second);
+        ++swipes;
+        return true;
+    }
+    // Plays the game now started to its end, checking the board each time it comes to rest; the first
+    // fault, or empty.
+    std::string playToEnd() {
+        bool wasStill = false;
+        int64_t afterEnd = -1;
+        for (int64_t i = 0; i < kMaxFrames; ++i) {
+            if (results > 0 && afterEnd < 0) afterEnd = 0;
+            if (afterEnd >= 0 && ++afterEnd > 240 && !busy()) return "";
+            const bool now = still();
+            if (now && !wasStill) {
+                const auto shown =
+                    headlessScreen ? boardcheck::shownOn(*headlessScreen) : boardcheck::shownOn(*screen);
+                if (auto fault = boardcheck::check(logic(), shown))
+                    return fault.what + " after frame " + std::to_string(i);
+                const bool stepsLeft =
+                    logic().winCondition.userStep < logic().winCondition.getWinConditionStep();
+                if (stepsLeft && !swipe()) return "no move on a running board";
+            }
+            wasStill = now && results == 0;
+            world.step(kFrame);
+        }
+        return "no end within " + std::to_string(kMaxFrames) + " frames";
+    }
+
+    engine::World world;
+    host::GameApp host;
+    std::shared_ptr<GameRenderController> screen = std::make_shared<GameRenderController>();
+    std::shared_ptr<HeadlessScreen> headlessScreen;
+    std::unique_ptr<ZarvoMain> main;
+    std::string output;
+    int64_t results = 0;
+    int64_t swipes = 0;
+};
+
+// A small level game of a few steps; the seed decides its board.
+Json level(int64_t seed) {
+    Json l = AutoPlayer::makeLevel(seed, AutoPlayer::Shape::Small, AutoPlayer::Goal::Score);
+    l["wincondition"]["step"] = 3;
+    return l;
+}
+
+struct FirstMove {
+    int64_t seed = 0;
+    int64_t frames = 0;   // from the swipe until the board is at rest again
+    int64_t cascade = 0;  // the move's cascade level: 2 for a move whose candies fall once
+};
+
+// The first move of the seed's level: how long it animates and how deep it cascades.
+FirstMove firstMove(int64_t seed) {
+    Process p;
+    p.start(level(seed));
+    FirstMove out{seed, 0, 0};
+    if (!p.settle() || !p.swipe()) return out;
+    for (; out.frames < kMaxFrames; ++out.frames) {
+        out.cascade = std::max(out.cascade, p.logic().successiveTime);
+        if (out.frames > 0 && p.still()) break;
+        p.world.step(kFrame);
+    }
+    return out;
+}
+
+// The first seed from 1 on whose first move is plain (its candies fall once) or cascades.
+FirstMove findMove(bool cascading) {
+    for (int64_t seed = 1; seed <= 40; ++seed) {
+        FirstMove m = firstMove(seed);
+        if (m.frames > 0 && (m.cascade > 2) == cascading) return m;
+    }
+    return {};
+}
+
+class GameRestartTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
+    const bool cascading = GetParam();
+    const FirstMove move = findMove(cascading);
+    ASSERT_GT(move.frames, 0) << "no level with such a first move";
+    const Json lvl = level(move.seed);
+
+    // What the start sends in a fresh process that holds what the match controller's reset keeps from
+    // the game cut short (its last refill colours, its bomb phase, ...), sent at the same engine frame so
+    // that the one-second tick falls alike.
+    auto freshOutput = [&](const KeptByReset& kept, uint64_t atFrame) {
+        Process fresh;
+        while (fresh.world.frameCount() < atFrame) fresh.world.step(kFrame);
+        kept.into(fresh.logic());
+        fresh.start(lvl);
+        EXPECT_EQ(fresh.playToEnd(), "");
+        EXPECT_EQ(fresh.results, 1);
+        return fresh.output;
+    };
+
+    for (bool exitFirst : {false, true})
+        for (int64_t frame = 0; frame <= move.frames; ++frame) {
+            SCOPED_TRACE("seed " + std::to_string(move.seed) + (exitFirst ? ", exit and start" : ", start") +
+                         " at frame " + std::to_string(frame) + " of " + std::to_string(move.frames));
+            Process p;
+            p.start(lvl);
+            ASSERT_TRUE(p.settle());
+            ASSERT_TRUE(p.swipe());
+            for (int64_t i = 0; i < frame; ++i) p.world.step(kFrame);
+            if (exitFirst) p.send(gc::optype::OPTYPE_EXIT_GAME);
+            const KeptByReset kept = KeptByReset::of(p.logic());
+            const uint64_t atFrame = p.world.frameCount();
+            p.start(lvl);
+            EXPECT_EQ(p.playToEnd(), "");
+            EXPECT_EQ(p.results, 1);
+            EXPECT_EQ(p.output, freshOutput(kept, atFrame));
+            if (HasFailure()) return;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, GameRestartTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Cascade" : "PlainMove";
+                         });
+
+TEST(OddCandyTypesTest, ALevelWithCandiesOutsideTheColoursPlaysToItsEndOnBothScreens) {
+    Json lvl = level(3);
+    lvl["candylist"] = Json::array();
+    for (auto [row, column, type] : {std::tuple{1, 1, 99}, {2, 3, -1}, {3, 5, 11}, {5, 2, 99}})
+        lvl["candylist"].push_back(Json{{"row", row}, {"column", column}, {"type", type}, {"subtype", 1}});
+    for (bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless screen" : "game screen");
+        Process p(headless);
+        p.start(lvl);
+        ASSERT_TRUE(p.settle());
+        EXPECT_EQ(p.playToEnd(), "");
+        EXPECT_EQ(p.results, 1);
+        EXPECT_EQ(p.swipes, 3);
+    }
+}
+
+}  // namespace
+}  // namespace zarvoroot::testing

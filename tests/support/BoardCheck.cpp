@@ -1,0 +1,66 @@
+#include "BoardCheck.h"
+
+#include <set>
+
+#include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
+
+namespace zarvoroot::boardcheck {
+
+namespace gc = GameConstants;
+
+ShownCandy shownOn(GameRenderController& screen) {
+    return [&screen](int64_t r, int64_t c) -> std::optional<std::pair<int64_t, int64_t>> {
+        auto shown = screen.candies().getCandy(r, c);
+        if (!shown || !shown->isShown()) return std::nullopt;
+        return std::pair{shown->candytype, shown->specType};
+    };
+}
+
+ShownCandy shownOn(const HeadlessScreen& screen) {
+    return [&screen](int64_t r, int64_t c) -> std::optional<std::pair<int64_t, int64_t>> {
+        const auto* shown = screen.candyAt(r, c);
+        if (!shown) return std::nullopt;
+        return std::pair{shown->type, shown->subtype};
+    };
+}
+
+Fault check(const LogicController& logic, const ShownCandy& shown, Scope scope) {
+    const bool level = scope == Scope::Level;
+    std::set<const void*> seen;
+    for (int64_t r = 1; r <= logic.row; ++r)
+        for (int64_t c = 1; c <= logic.column; ++c) {
+            const std::string at = " at row " + std::to_string(r) + " column " + std::to_string(c);
+            const bool playable = logic.logicBoard.isGridValid(r, c) &&
+                                  !logic.logicBarr.isHadBarrier(r, c, gc::BarrierType::STONE);
+            auto candy = logic.logicCandy._getCandy(r, c);
+            const bool has = candy && candy->isValid();
+            if (level && playable && !has) {
+                // Candies do not fall past a hole, a stone or a roped candy; a cell below one may be one
+                // that no fall reaches.
+                bool doubtful = false;
+                for (int64_t above = 1; above < r; ++above)
+                    if (!logic.logicBoard.isGridValid(above, c) || logic.logicBarr.isDropInvalid(above, c))
+                        doubtful = true;
+                return {"a playable cell holds no candy" + at, doubtful};
+            }
+            if (level && !playable && has) return {"a cell that takes no candy holds one" + at};
+            if (!has) {
+                if (shown(r, c)) return {"the screen shows a candy where there is none" + at};
+                continue;
+            }
+            if (!seen.insert(candy.get()).second) return {"one candy stands in two cells" + at};
+            if (candy->row != r || candy->column != c) return {"a candy stands where it does not know" + at};
+            const auto onScreen = shown(r, c);
+            if (!onScreen) return {"the screen shows no candy" + at};
+            if (onScreen->first != candy->type || onScreen->second != candy->subtype)
+                return {"the screen shows another candy" + at};
+        }
+    return {};
+}
+
+bool still(const LogicController& logic, bool screenBusy) {
+    return logic.gameState == gameState::GAME_STATE_RUNNING && !logic.isMoveRunning() &&
+           logic.opInfos().empty() && logic.logicCollectOp.isAllEmpty() && !screenBusy;
+}
+
+}  // namespace zarvoroot::boardcheck
