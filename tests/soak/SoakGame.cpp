@@ -507,13 +507,13 @@ SoakResult SoakGame::playRestarted(uint64_t seed) {
     std::mt19937_64 rng(seed * 0xD1B54A32D192ED03ull + 7);
     auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
     Restart restart{pick(1, 3), pick(0, 60), pick(0, 3) == 0};
-    Game restarted(true);
+    Game restarted(true, false);
     SoakResult out = restarted.play(seed, restart);
     // The fresh process starts the game at the same engine frame, so that the one-second tick (the
     // clock, the last seconds' voice) falls at the same moments of the game, and with what the game cut
     // short left in the match controller for the next one (the last refill colours, the bomb phase, the
     // landing cells still to be tested).
-    Game freshGame(true);
+    Game freshGame(true, false);
     freshGame.idleUntil(out.startFrame);
     freshGame.keep(restarted.kept());
     SoakResult fresh = freshGame.play(seed);
