@@ -146,6 +146,16 @@ class CellMarks {
   public:
     bool test(int64_t r, int64_t c, unsigned bit = 1) const { return (marks_[at(r, c)] & bit) != 0; }
     void set(int64_t r, int64_t c, unsigned bit = 1) { marks_[at(r, c)] |= bit; }
+    // Marks the cell of an entry that names one; false, and logged in `again`, when it is marked already.
+    bool claim(std::optional<int64_t> r, std::optional<int64_t> c, SkipLog& again, unsigned bit = 1) {
+        if (!r || !c) return true;
+        if (test(*r, *c, bit)) {
+            again.add(cellText(r, c));
+            return false;
+        }
+        set(*r, *c, bit);
+        return true;
+    }
 
   private:
     static size_t at(int64_t r, int64_t c) { return static_cast<size_t>((r - 1) * kMaxBoardSide + (c - 1)); }
@@ -209,14 +219,7 @@ class LevelLists {
                 kind.add(cellText(e.row, e.column) + " of type " + std::to_string(*e.type));
                 return false;
             }
-            if (!e.row || !e.column || !e.type) return true;
-            const unsigned bit = 1u << *e.type;
-            if (layers.test(*e.row, *e.column, bit)) {
-                again.add(cellText(e.row, e.column));
-                return false;
-            }
-            layers.set(*e.row, *e.column, bit);
-            return true;
+            return !e.type || layers.claim(e.row, e.column, again, 1u << *e.type);
         });
     }
 
@@ -230,13 +233,7 @@ class LevelLists {
                 off.add(cellText(e.row, e.column));
                 return false;
             }
-            if (!e.row || !e.column) return true;
-            if (seen.test(*e.row, *e.column)) {
-                again.add(cellText(e.row, e.column));
-                return false;
-            }
-            seen.set(*e.row, *e.column);
-            return true;
+            return seen.claim(e.row, e.column, again);
         });
     }
 
@@ -283,13 +280,7 @@ class LevelLists {
                          " and kind " + std::to_string(e.subtype.value_or(0)));
                 return false;
             }
-            if (!e.row || !e.column) return true;
-            if (seen.test(*e.row, *e.column)) {
-                again.add(cellText(e.row, e.column));
-                return false;
-            }
-            seen.set(*e.row, *e.column);
-            return true;
+            return seen.claim(e.row, e.column, again);
         });
     }
 
