@@ -15,7 +15,6 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/host/GameApp.h"
 #include "tests/support/BoardCheck.h"
-#include "tests/support/KeptByReset.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
@@ -278,7 +277,6 @@ class Game {
             if (restart->exitFirst)
                 main_->OnData(zarvoroot::json::dump(Json{{"operationtype", gc::optype::OPTYPE_EXIT_GAME}}));
             results_ = 0;
-            if (zarvoroot::LogicController* l = logic()) kept_ = zarvoroot::KeptByReset::of(*l);
             start(message);
         }
         auto* game = dynamic_cast<zarvoroot::GameController*>(main_->logicController().get());
@@ -353,12 +351,6 @@ class Game {
     // Steps frames with no game, as a process that waits before its game starts.
     void idleUntil(int64_t frame) {
         while (this->frame() < frame) world_.step(kFrame);
-    }
-    // What the match controller keeps from one game to the next (its reset leaves it), as it was when
-    // the game was started again; and the same given to this process before it plays.
-    const zarvoroot::KeptByReset& kept() const { return kept_; }
-    void keep(const zarvoroot::KeptByReset& kept) {
-        if (zarvoroot::LogicController* l = logic()) kept.into(*l);
     }
 
   private:
@@ -473,7 +465,6 @@ class Game {
     std::unique_ptr<zarvoroot::ZarvoMain> main_;
     std::string output_;
     size_t gameFrom_ = 0;
-    zarvoroot::KeptByReset kept_;
     int64_t startFrame_ = 0;
     int64_t results_ = 0;
     int64_t pass_ = 0;
@@ -510,12 +501,9 @@ SoakResult SoakGame::playRestarted(uint64_t seed) {
     Game restarted(true, false);
     SoakResult out = restarted.play(seed, restart);
     // The fresh process starts the game at the same engine frame, so that the one-second tick (the
-    // clock, the last seconds' voice) falls at the same moments of the game, and with what the game cut
-    // short left in the match controller for the next one (the last refill colours, the bomb phase, the
-    // landing cells still to be tested).
+    // clock, the last seconds' voice) falls at the same moments of the game.
     Game freshGame(true, false);
     freshGame.idleUntil(out.startFrame);
-    freshGame.keep(restarted.kept());
     SoakResult fresh = freshGame.play(seed);
     out.level += " restarted " + std::string(restart.exitFirst ? "after an exit " : "") + "at frame " +
                  std::to_string(restart.frame) + " of move " + std::to_string(restart.move);

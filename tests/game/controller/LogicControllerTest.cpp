@@ -102,10 +102,63 @@ TEST_F(LogicControllerTest, FieldsAtConstructionAndAfterAReset) {
     // Kept from the previous game.
     EXPECT_EQ(logic->roomId, "room");
     EXPECT_TRUE(logic->autoTest);
-    EXPECT_TRUE(logic->candybombAni);
-    EXPECT_EQ(logic->signalSpecNumber, 4);
-    EXPECT_EQ(logic->beforeSwapScore, 300);
-    EXPECT_EQ(logic->candyRandList, (std::vector<int64_t>{2, 3}));
+    // What a move cut short left is gone.
+    EXPECT_FALSE(logic->candybombAni);
+    EXPECT_EQ(logic->signalSpecNumber, 0);
+    EXPECT_EQ(logic->beforeSwapScore, 0);
+    EXPECT_TRUE(logic->candyRandList.empty());
+}
+
+// A game cut short in the middle of a move leaves nothing of the move to the next game: every field a
+// move writes is back to what a new controller holds.
+TEST_F(LogicControllerTest, AResetLeavesNothingOfAMoveCutShort) {
+    const LogicController fresh;
+    const auto record = [] {
+        return std::vector<BeanCandyMoveInfoPtr>{
+            std::make_shared<BeanCandyMoveInfo>(makePos(1, 1), makePos(2, 1), 3, 0)};
+    };
+    logic->playAni = true;
+    logic->candybombAni = true;
+    logic->rayTorayAni = true;
+    logic->swapCandyReturn = true;
+    logic->checkTurntable = true;
+    logic->successiveTime = 3;
+    logic->bombNumber = 7;
+    logic->signalSpecNumber = 4;
+    logic->beforeSwapScore = 300;
+    logic->idleTime = 2.5;
+    logic->showMoveTipList.push_back(makePos(1, 1));
+    logic->showOpEffectList.push_back(makePos(2, 2));
+    logic->showCollectCandy = true;
+    logic->candyGenSpecCandyInfos = record();
+    logic->rayBombList["1x1"] = std::make_shared<BeanBombInfo>();
+    logic->candyMoveInfoList = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>(record());
+    logic->candyDropInfos = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>(record());
+    logic->newCreateCandyInfos = {{1, 2}, {4, 1}};
+    logic->candyRandList = {2, 3};
+    logic->emptyPosList = std::make_shared<std::map<int64_t, PosList>>();
+
+    logic->reset();
+    EXPECT_EQ(logic->playAni, fresh.playAni);
+    EXPECT_EQ(logic->candybombAni, fresh.candybombAni);
+    EXPECT_EQ(logic->rayTorayAni, fresh.rayTorayAni);
+    EXPECT_EQ(logic->swapCandyReturn, fresh.swapCandyReturn);
+    EXPECT_EQ(logic->checkTurntable, fresh.checkTurntable);
+    EXPECT_EQ(logic->successiveTime, fresh.successiveTime);
+    EXPECT_EQ(logic->bombNumber, fresh.bombNumber);
+    EXPECT_EQ(logic->signalSpecNumber, fresh.signalSpecNumber);
+    EXPECT_EQ(logic->beforeSwapScore, fresh.beforeSwapScore);
+    EXPECT_EQ(logic->idleTime, fresh.idleTime);
+    EXPECT_EQ(logic->showMoveTipList, fresh.showMoveTipList);
+    EXPECT_EQ(logic->showOpEffectList, fresh.showOpEffectList);
+    EXPECT_EQ(logic->showCollectCandy, fresh.showCollectCandy);
+    EXPECT_EQ(logic->candyGenSpecCandyInfos, fresh.candyGenSpecCandyInfos);
+    EXPECT_EQ(logic->rayBombList, fresh.rayBombList);
+    EXPECT_EQ(logic->candyMoveInfoList, fresh.candyMoveInfoList);
+    EXPECT_EQ(logic->candyDropInfos, fresh.candyDropInfos);
+    EXPECT_EQ(logic->newCreateCandyInfos, fresh.newCreateCandyInfos);
+    EXPECT_EQ(logic->candyRandList, fresh.candyRandList);
+    EXPECT_EQ(logic->emptyPosList, fresh.emptyPosList);
 }
 
 TEST_F(LogicControllerTest, TheSetUpListComesInItsOrder) {

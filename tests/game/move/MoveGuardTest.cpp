@@ -53,9 +53,8 @@ TEST_F(MoveGuardTest, ANewGameStartedDuringABombPhaseTakesSwipes) {
     swipe(3, 3, 3, 4);
     frames(1);
     ASSERT_TRUE(logic().candybombAni);
-    // The phase flag outlives the reset; the ledger does not.
     start(kRowOfThree);
-    EXPECT_TRUE(logic().candybombAni);
+    EXPECT_FALSE(logic().candybombAni);
     EXPECT_TRUE(swipeTaken(3, 3, 3, 4));
     settle();
     EXPECT_EQ(candies().find('.'), std::string::npos) << candies();

@@ -17,7 +17,6 @@
 #include "platform/host/GameApp.h"
 #include "support/AutoPlayer.h"
 #include "support/BoardCheck.h"
-#include "support/KeptByReset.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
@@ -130,10 +129,11 @@ class Process {
     int64_t swipes = 0;
 };
 
-// A small level game of a few steps; the seed decides its board.
-Json level(int64_t seed) {
+// A small level game of a few steps, or of a few seconds; the seed decides its board.
+Json level(int64_t seed, bool timed = false) {
     Json l = AutoPlayer::makeLevel(seed, AutoPlayer::Shape::Small, AutoPlayer::Goal::Score);
-    l["wincondition"]["step"] = 3;
+    l["wincondition"]["step"] = timed ? 40 : 3;
+    if (timed) l["wincondition"]["time"] = 5;
     return l;
 }
 
@@ -166,21 +166,28 @@ FirstMove findMove(bool cascading) {
     return {};
 }
 
-class GameRestartTest : public ::testing::TestWithParam<bool> {};
+struct Restarted {
+    bool cascading;
+    // The clock ends the game, so a clock held still by the move cut short shows in its end.
+    bool timed;
+};
+
+void PrintTo(const Restarted& r, std::ostream* os) {
+    *os << (r.cascading ? "cascade" : "plain move") << (r.timed ? ", timed" : "");
+}
+
+class GameRestartTest : public ::testing::TestWithParam<Restarted> {};
 
 TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
-    const bool cascading = GetParam();
-    const FirstMove move = findMove(cascading);
+    const FirstMove move = findMove(GetParam().cascading);
     ASSERT_GT(move.frames, 0) << "no level with such a first move";
-    const Json lvl = level(move.seed);
+    const Json lvl = level(move.seed, GetParam().timed);
 
-    // What the start sends in a fresh process that holds what the match controller's reset keeps from
-    // the game cut short (its last refill colours, its bomb phase, ...), sent at the same engine frame so
-    // that the one-second tick falls alike.
-    auto freshOutput = [&](const KeptByReset& kept, uint64_t atFrame) {
+    // What the start sends in a fresh process, sent at the same engine frame so that the one-second tick
+    // falls alike.
+    auto freshOutput = [&](uint64_t atFrame) {
         Process fresh;
         while (fresh.world.frameCount() < atFrame) fresh.world.step(kFrame);
-        kept.into(fresh.logic());
         fresh.start(lvl);
         EXPECT_EQ(fresh.playToEnd(), "");
         EXPECT_EQ(fresh.results, 1);
@@ -197,19 +204,21 @@ TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
             ASSERT_TRUE(p.swipe());
             for (int64_t i = 0; i < frame; ++i) p.world.step(kFrame);
             if (exitFirst) p.send(gc::optype::OPTYPE_EXIT_GAME);
-            const KeptByReset kept = KeptByReset::of(p.logic());
             const uint64_t atFrame = p.world.frameCount();
             p.start(lvl);
             EXPECT_EQ(p.playToEnd(), "");
             EXPECT_EQ(p.results, 1);
-            EXPECT_EQ(p.output, freshOutput(kept, atFrame));
+            EXPECT_EQ(p.output, freshOutput(atFrame));
             if (HasFailure()) return;
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, GameRestartTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Cascade" : "PlainMove";
+INSTANTIATE_TEST_SUITE_P(Moves, GameRestartTest,
+                         ::testing::Values(Restarted{false, false}, Restarted{true, false},
+                                           Restarted{false, true}, Restarted{true, true}),
+                         [](const ::testing::TestParamInfo<Restarted>& info) {
+                             return std::string(info.param.cascading ? "Cascade" : "PlainMove") +
+                                    (info.param.timed ? "Timed" : "");
                          });
 
 TEST(OddCandyTypesTest, ALevelWithCandiesOutsideTheColoursPlaysToItsEndOnBothScreens) {

@@ -33,12 +33,17 @@ void LogicController::reset() {
     candyNumber = 5;
     winCondition = BeanWinCondition();
     gameState = gs::GAME_STATE_NOT_START;
+    // A move cut short by a new game leaves nothing behind: the next game plays as in a fresh process
+    // (same refill colours from the seed, a running clock, no stale landing cells).
     playAni = false;
-    // A sweep of two colour bombs cut short by a new game must not hold the next game's moves.
+    candybombAni = false;
     rayTorayAni = false;
     swapCandyReturn = false;
+    checkTurntable = false;
     successiveTime = 0;
     bombNumber = 0;
+    signalSpecNumber = 0;
+    beforeSwapScore = 0;
     idleTime = 0;
     showMoveTipList.clear();
     showOpEffectList.clear();
@@ -46,6 +51,9 @@ void LogicController::reset() {
     candyGenSpecCandyInfos.clear();
     rayBombList.clear();
     candyMoveInfoList.reset();
+    candyDropInfos.reset();
+    newCreateCandyInfos.clear();
+    candyRandList.clear();
     emptyPosList.reset();
     opId = 0;
     opIdEn = 0;
@@ -426,7 +434,7 @@ void LogicController::genSpecCandy(const BoardPosPtr& pos, int64_t type, int64_t
 }
 
 bool LogicController::isMoveRunning() const {
-    // The bomb-phase flag outlives a reset and adds nothing to the ledger's BOMB set, so it is not asked.
+    // The bomb-phase flag adds nothing to the ledger's BOMB set, so it is not asked.
     if (playAni || rayTorayAni || logicRay.isSweepRunning()) return true;
     // The obstacles a phase damaged and the cells of a sweep are records of what was hit, not
     // animations waited on.

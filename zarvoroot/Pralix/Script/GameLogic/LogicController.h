@@ -73,7 +73,8 @@ class LogicController : public UIController,
     LogicController();
 
     // Entry points of the game controller.
-    // Queues the reset operation and clears the game; some fields keep the previous game's values.
+    // Queues the reset operation and clears the game, a move cut short included; the room id, the
+    // automatic test mode and the protocol object (reset in turn) carry over to the next game.
     void reset();
     // The queued view operations in queue order; the queue is left empty.
     OpList onUpdate() { return getOpInfos(); }
@@ -209,7 +210,7 @@ class LogicController : public UIController,
     // The candy store as the combo announcements read it.
     BeanCandyInfoPtr getCandy(int64_t row, int64_t column) const override;
 
-    // Fields of the match; see reset for what a new game keeps.
+    // Fields of the match.
     int64_t vsType = GameConstants::vstype::GAME_VS_LOCAL;
     Json gameId = 0;
     bool isLocalGameId = false;

@@ -27,7 +27,7 @@ void LogicGameEnd::reset() {
 }
 
 bool LogicGameEnd::isBoardStill() const {
-    // The ledger and the sweep, not the phase flags, which a reset leaves as they were.
+    // The ledger and the sweep, not the phase flags.
     if (c_.logicRay.isSweepRunning()) return false;
     for (int key : {op::BOMB, op::DROP, op::GEN_CANDY, op::SHOW_RAY_ANI, op::TURN_TABLE_CANDY_LIST,
                     op::STEP_REWARD_CANDY, op::SHOW_STEP_REWARD_BEFORE_MOVE, op::SHOW_STEP_REWARD_MOVEING})
