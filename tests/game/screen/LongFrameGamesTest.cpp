@@ -98,7 +98,8 @@ class LongFrameGame {
 class LongFrameGamesTest : public ::testing::TestWithParam<double> {};
 
 TEST_P(LongFrameGamesTest, EveryMoveEndsWithASoundBoardAndTheGameReachesItsEnd) {
-    for (auto shape : {AutoPlayer::Shape::Full, AutoPlayer::Shape::Obstacles})
+    for (auto shape : {AutoPlayer::Shape::Full, AutoPlayer::Shape::Holes, AutoPlayer::Shape::Turntables,
+                       AutoPlayer::Shape::Obstacles})
         for (int64_t seed : {1, 2, 3}) {
             SCOPED_TRACE(std::string(AutoPlayer::name(shape)) + " board, seed " + std::to_string(seed));
             LongFrameGame game(GetParam());
