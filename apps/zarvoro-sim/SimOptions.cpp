@@ -47,7 +47,6 @@ const char* usage() {
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
     bool profileGiven = false;
-    std::string dtText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -78,7 +77,6 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             }
         } else if (a == "--dt") {
             if (!value(v)) return std::nullopt;
-            dtText = v;
             if (!realNumber(v, o.dt) || o.dt <= 0 || o.dt > kMaxDt) {
                 error = "--dt needs a number of seconds above 0 and at most 60, not " + v;
                 return std::nullopt;
@@ -152,10 +150,6 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             error = "unknown option " + a;
             return std::nullopt;
         }
-    }
-    if (o.autoplay && o.dt > kMaxAutoplayDt) {
-        error = "--autoplay plays with a --dt of at most 1 second, not " + dtText;
-        return std::nullopt;
     }
     // Effects are developed on Windows, against a recording.
     if (o.entry == SimOptions::Entry::Effect && !profileGiven) o.profile = engine::Platform::Windows;

@@ -16,10 +16,6 @@ namespace zarvoro_sim {
 
 // The longest frame a run may step: every second of a frame is one tick of the one-second timer.
 inline constexpr double kMaxDt = 60;
-// The longest frame --autoplay plays with: one timer tick a frame at most. In longer frames the game's
-// idle highlight (after 3 s without a move) fires within a move or in every frame, and the board never
-// comes to rest for the next move.
-inline constexpr double kMaxAutoplayDt = 1;
 
 struct SimOptions {
     int64_t frames = 600;

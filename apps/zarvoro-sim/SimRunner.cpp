@@ -9,6 +9,9 @@
 #include "apps/zarvoro-sim/StubRenderController.h"
 #include "platform/engine/scene/SceneQuery.h"
 #include "platform/host/PictureFile.h"
+#include "zarvoroot/Pralix/Script/Bean/GameViewOp/GameViewShowCandyNormalOp.h"
+#include "zarvoroot/Pralix/Script/Bean/GameViewOp/GameViewShowMoveTipOp.h"
+#include "zarvoroot/Pralix/Script/Bean/GameViewOp/GameViewUpdateUserTimeOp.h"
 #include "zarvoroot/Pralix/Script/GameGlobals.h"
 #include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
@@ -104,6 +107,17 @@ bool SimRunner::boardStill() const {
     return !l->isMoveRunning() && l->logicCollectOp.isAllEmpty();
 }
 
+bool SimRunner::readyForSwipe() const {
+    auto* l = logic();
+    if (!l || screenBusy() || l->isMoveRunning() || !l->logicCollectOp.isAllEmpty()) return false;
+    namespace z = zarvoroot;
+    return std::all_of(l->opInfos().begin(), l->opInfos().end(), [](const z::GameViewOpPtr& op) {
+        const z::GameViewOp* o = op.get();
+        return o && (o->as<z::GameViewUpdateUserTimeOp>() || o->as<z::GameViewShowMoveTipOp>() ||
+                     o->as<z::GameViewShowCandyNormalOp>());
+    });
+}
+
 void SimRunner::sendHostMessage(int operationType) {
     namespace key = zarvoroot::GameConstants::jsonkey;
     zarvoroot::Json message = zarvoroot::json::object();
@@ -119,7 +133,7 @@ void SimRunner::autoplayStep() {
         return;
     }
     auto* l = logic();
-    if (!l || l->gameState != zarvoroot::gameState::GAME_STATE_RUNNING || !boardStill()) return;
+    if (!l || l->gameState != zarvoroot::gameState::GAME_STATE_RUNNING || !readyForSwipe()) return;
     auto receiver = zarvoroot::g_game_interface ? zarvoroot::g_game_interface->getCallback() : nullptr;
     auto move = l->moveSearch.findMove();
     if (receiver && move) receiver->candySwapCallBack(move->first, move->second);

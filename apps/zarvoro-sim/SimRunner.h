@@ -76,6 +76,10 @@ class SimRunner {
     zarvoroot::LogicController* logic() const;
     // Nothing animates, nothing is queued or pending, and no move is under way.
     bool boardStill() const;
+    // As boardStill, but the queue may hold what the one-second tick queues on a board at rest (the time
+    // left, the hint, the idle highlight and the still look that ends one): in frames of several seconds
+    // the tick queues a highlight in every frame, and none of these keeps a swipe waiting.
+    bool readyForSwipe() const;
     // Sends a host message of that operation type with an empty operation info.
     void sendHostMessage(int operationType);
     // Before a frame, under --autoplay: the match-finished message once a board is drawn, else a swipe

@@ -14,11 +14,13 @@
 #include "apps/zarvoro-sim/SimOptions.h"
 #include "apps/zarvoro-sim/SimRunner.h"
 #include "apps/zarvoro-sim/SimScript.h"
+#include "zarvoroot/common/script/Json.h"
 
 namespace zarvoro_sim {
 namespace {
 
 namespace fs = std::filesystem;
+using zarvoroot::Json;
 
 // A scratch folder of the test's own, removed at its end.
 class RunnerInputTest : public ::testing::Test {
@@ -103,23 +105,42 @@ TEST_F(RunnerInputTest, BadCommandLinesEndWithCodeTwoAndSayWhy) {
     }
 }
 
-// Autoplay moves only on a board at rest, which frames longer than a second do not leave it.
-TEST_F(RunnerInputTest, AutoplayTakesFramesOfUpToASecondAndPlaysToTheEndInThem) {
-    for (const char* dt : {"1.5", "4", "60"}) {
-        SCOPED_TRACE(dt);
-        std::string error;
-        EXPECT_FALSE(parseOptions({"--dt", dt, "--autoplay"}, error));
-        EXPECT_EQ(error, std::string("--autoplay plays with a --dt of at most 1 second, not ") + dt);
-        EXPECT_EQ(runBinaryErrors(std::string("--autoplay --dt ") + dt).first, 2);
-    }
-    const std::string level = std::string(ZARVORO_TEST_DATA) + "/apps/level-local.json";
-    for (const char* screen : {"game", "headless"}) {
-        SCOPED_TRACE(screen);
-        auto [status, out] =
-            runBinary("--autoplay --dt 1 --frames 2000 --level " + level + " --screen " + screen);
-        EXPECT_EQ(status, 0);
-        EXPECT_NE(out.find("\"gameOver\""), std::string::npos);
-    }
+// Frames of up to a minute: the one-second ticks of a long frame queue the hint, the idle highlight and
+// the time left in every frame and come in the middle of moves, yet autoplay plays each game to the end
+// it reaches in frames of 1/60 s, on both screens. A duel's two minutes run out within two frames of a
+// minute, before its ready-go has ended.
+TEST_F(RunnerInputTest, AutoplayPlaysToTheSameEndInFramesOfUpToAMinute) {
+    auto endOf = [](const std::string& out) {
+        Json end;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"gameOver\"") != std::string::npos) end = Json::parse(line)["gameOver"];
+        return end;
+    };
+    const std::string level = "--level " + std::string(ZARVORO_TEST_DATA) + "/apps/level-local.json";
+    for (const std::string& game : {level, std::string("--profile windows")})
+        for (const char* screen : {"game", "headless"}) {
+            const std::string args = "--autoplay --frames 20000 --screen " + std::string(screen) + " " + game;
+            auto [status, out] = runBinary(args);
+            ASSERT_EQ(status, 0) << args;
+            Json expected = endOf(out);
+            ASSERT_TRUE(expected.is_object()) << args;
+            expected.erase("timeLeft");
+            for (const char* dt : {"1", "2", "3.5", "4", "10", "60"}) {
+                SCOPED_TRACE(args + " --dt " + dt);
+                auto [dtStatus, dtOut] = runBinary(args + " --dt " + dt);
+                EXPECT_EQ(dtStatus, 0);
+                Json end = endOf(dtOut);
+                ASSERT_TRUE(end.is_object());
+                if (game != level && std::string(dt) == "60") {
+                    EXPECT_EQ(end["timeLeft"], 0);
+                    EXPECT_EQ(end["won"], false);
+                    continue;
+                }
+                end.erase("timeLeft");
+                EXPECT_EQ(end, expected);
+            }
+        }
 }
 
 TEST_F(RunnerInputTest, TheLongestFrameStillRuns) {

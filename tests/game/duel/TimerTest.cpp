@@ -274,6 +274,27 @@ TEST_F(TimerTest, AnIdlePlayerGetsTheHintAndHighlightAtTheFourthSecondThenOnlyNe
     EXPECT_FALSE(shown("showMoveTip").empty());
 }
 
+// In frames of seconds the idle ticks come while a move still animates: the hint is not scanned for then,
+// since its trial swaps would hand a packed candy's pending explosion on to its neighbours; the highlight
+// still comes.
+TEST_F(TimerTest, WhileAMoveAnimatesTheIdleTickTestsNoMoveButStillHighlights) {
+    startLevel({{"score", 2000}});
+    size_t asked = 0;
+    logic().logicTimer.setMoveHooks(
+        [&](const BoardPosPtr&, const BoardPosPtr&) {
+            ++asked;
+            return std::pair<bool, BombListPtr>{false, std::make_shared<BombList>()};
+        },
+        [](const BoardPosPtr&, const BoardPosPtr&, const BombListPtr&) {});
+    logic().playAni = true;
+    tick(4);
+    EXPECT_EQ(asked, 0u);
+    EXPECT_EQ(tips(1).size(), 1u);
+    logic().playAni = false;
+    tick(4);
+    EXPECT_GT(asked, 0u);
+}
+
 TEST_F(TimerTest, AHighlightCoversOnlyPlainCandiesOutsideTheHint) {
     startLevel({{"score", 2000}});
     std::set<size_t> sizes;

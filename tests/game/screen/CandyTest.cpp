@@ -364,6 +364,58 @@ TEST_F(CandyTest, AResetDropsWhatIsUnderWayWithoutReportingItAndTheNextGameStart
     }
 }
 
+TEST_F(CandyTest, AHintHighlightOrStillLookOnACandyUnderWayLeavesItsEndAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        int framesBefore;
+        int64_t row, column;
+    };
+    const auto fallInto = [&](int64_t spec) {
+        return [&, spec] {
+            candy(1, 3)->setCandyType(3, spec);
+            screen->startDropCandyTrace(legs({{{1, 3}, {2, 3}}}), makePos(1, 3), makePos(2, 3), 3, spec);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"swap glide", [&] { screen->swapCandy(makePos(3, 4), makePos(3, 5)); }, 5, 3, 5},
+        {"fall", fallInto(sp::NORMAL), 2, 2, 3},
+        {"bounce", fallInto(sp::NORMAL), 10, 2, 3},
+        {"fall of a stripe", fallInto(sp::HORIZONTAL_STRIPE), 2, 2, 3},
+        {"bounce of a stripe", fallInto(sp::HORIZONTAL_STRIPE), 10, 2, 3},
+        {"explosion in three parts", [&] { screen->showCandyBomb(bombs({bomb(2, 2, bt::HOR)})); }, 70, 2, 2},
+        {"birth", [&] { screen->showSpecialCandy(makePos(2, 3), 3, sp::VERTICAL_STRIPE); }, 30, 2, 3},
+        {"reshuffle flip", [&] { screen->showNewCandy(2, 2, 2, 5); }, 70, 2, 2},
+    };
+    const std::vector<std::pair<const char*, std::function<void(int64_t, int64_t)>>> looks = {
+        {"hint", [&](int64_t r, int64_t c) { screen->showMoveTip(0, makePos(r, c)); }},
+        {"idle highlight", [&](int64_t r, int64_t c) { screen->showMoveTip(1, makePos(r, c)); }},
+        {"still look",
+         [&](int64_t r, int64_t c) {
+             screen->setCandyNormalByPosList(std::make_shared<PosList>(PosList{makePos(r, c)}));
+         }},
+    };
+    for (const auto& c : cases) {
+        // What the operation reports without any look in between.
+        c.start();
+        frames(c.framesBefore);
+        const Lines alone = frames(400);
+        ASSERT_FALSE(alone.empty()) << c.what;
+        screen->reset();
+        newGame();
+        for (const auto& [look, show] : looks) {
+            SCOPED_TRACE(std::string(c.what) + ", " + look);
+            c.start();
+            frames(c.framesBefore);
+            show(c.row, c.column);
+            EXPECT_EQ(frames(400), alone);
+            EXPECT_FALSE(screen->busy());
+            screen->reset();
+            newGame();
+        }
+    }
+}
+
 // Candy art that has the looks of the colours but none of a candy type outside them.
 class CandyArtTest : public CandyTest {
   protected:

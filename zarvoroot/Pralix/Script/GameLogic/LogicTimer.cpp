@@ -92,6 +92,9 @@ void LogicTimer::showCountDown(int64_t remainingTime) {
 void LogicTimer::showHint() {
     if (c_.gameState != gs::GAME_STATE_RUNNING || c_.idleTime <= kIdleSeconds || !c_.showMoveTipList.empty())
         return;
+    // A hint is not shown while a move animates, and the scan's trial swaps would hand the pending bombs
+    // of that move (a packed candy between its explosions) on to the candies they swap with.
+    if (c_.playAni) return;
     debug_log("SHOW TIP");
     int64_t rank = wallClockSeconds() % kHintRanks;
     if (rank <= 0) rank += kHintRanks;

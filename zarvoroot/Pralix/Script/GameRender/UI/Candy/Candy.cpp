@@ -189,6 +189,7 @@ void Candy::setCandyTypeBeforeFall(int64_t type, int64_t spec) {
 }
 
 void Candy::showMoveTip() {
+    if (callback.pending()) return;
     std::optional<std::string> spare;
     if (const std::string* name = lookName(kTip, candytype, specType, spare))
         startAniByName(*name, true, 0);
@@ -198,6 +199,7 @@ void Candy::showMoveTip() {
 }
 
 void Candy::showCandyEffect() {
+    if (callback.pending()) return;
     startAniByName("random_nor_" + n(), false, 0);
     ani = an::CANDY_ANI_SHOW_MOVE;
 }

@@ -80,6 +80,8 @@ class Candy : public BaseTouchClass, public AnimationOwner {
     // The type of a widget whose fall along at least one leg starts next: the fall's first leg shows the
     // look, so an idle widget only takes the type; any other is set as setCandyType sets it.
     void setCandyTypeBeforeFall(int64_t type, int64_t spec);
+    // The hint and the idle highlight wait for no end: a candy whose operation still owes its end goes
+    // on with it and shows neither.
     void showMoveTip();
     void showCandyEffect();
     void showSpecCandy(int64_t type, int64_t spec, std::function<void()> done);

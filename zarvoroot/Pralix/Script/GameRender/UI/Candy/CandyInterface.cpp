@@ -159,7 +159,7 @@ void CandyInterface::setCandyNormalByPosList(const PosListPtr& posList) {
     if (!posList) return;
     for (const auto& pos : *posList)
         if (pos)
-            if (auto candy = getCandy(pos->row, pos->column))
+            if (auto candy = getCandy(pos->row, pos->column); candy && !candy->busy())
                 candy->setCandyType(candy->candytype, candy->specType);
 }
 

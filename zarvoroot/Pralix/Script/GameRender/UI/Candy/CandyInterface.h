@@ -35,8 +35,10 @@ class CandyInterface : public ScreenFacade {
     bool busy() const override;
 
     void initCandyInfo(const BeanGridPtr<BeanCandyInfo>& candyInfos);
+    // The still look again, ending hints and highlights; a candy whose operation still owes its end keeps
+    // that operation's look.
     void setCandyNormalByPosList(const PosListPtr& posList);
-    // Type 0 loops the hint, any other plays the idle highlight.
+    // Type 0 loops the hint, any other plays the idle highlight; neither on a candy under way.
     void showMoveTip(OptInt type, const BoardPosPtr& pos);
     void swapCandy(const BoardPosPtr& pos1, const BoardPosPtr& pos2);
     void turntableAni(const BoardPosPtr& pos, OptInt type);
