@@ -13,87 +13,27 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/engine/World.h"
-#include "platform/host/GameApp.h"
+#include "support/ArtGame.h"
 #include "support/AutoPlayer.h"
-#include "support/BoardCheck.h"
-#include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
-#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
-#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
-#include "zarvoroot/Pralix/Script/main/GameMain.h"
-#include "zarvoroot/common/script/base/AppInvoker.h"
-#include "zarvoroot/common/script/base/baseConstants.h"
 
 namespace zarvoroot::testing {
 namespace {
 
 namespace gc = GameConstants;
-constexpr double kFrame = 1.0 / 60;
 constexpr int64_t kMaxFrames = 6000;
 
-// One process: the game on its screen (or on the headless screen) over the stand-in engine with the
-// runner's art.
-class Process {
+// One process on the game's screen (or on the headless screen) that settles, swipes and plays to its end.
+class Process : public ArtGame {
   public:
-    explicit Process(bool headless = false) {
-        resetBaseConstants();
-        world.resources().catalogue().loadFile(ZARVORO_TEST_DATA "/../../apps/zarvoro-sim/assets.json",
-                                               &world.log());
-        world.setPlatform(engine::Platform::Android);
-        world.setHost(&host);
-        world.setWallClock(1700000000);
-        host.onCall = [this](const host::HostCall& c) {
-            // Task ids count the tasks of the whole process and the frame rate is the process's, so
-            // neither is the game's output.
-            if (c.call == "SendDataWithCode" && c.code == _CODE_FPS) return;
-            output += c.call + " " + std::to_string(c.code) + " " + c.text + "\n";
-            if (c.call != "SendDataWithCode" || c.code != 0) return;
-            Json message = Json::parse(c.text, nullptr, false);
-            if (!message.is_object() || !message["detail"].is_array()) return;
-            for (const auto& entry : message["detail"])
-                if (entry.value("operation", int64_t{-1}) == gc::appop::APP_OP_GAME_OVER) ++results;
-        };
-        if (headless) headlessScreen = std::make_shared<HeadlessScreen>();
-        main = headless ? GameMain::load(headlessScreen) : GameMain::load(screen);
-        main->Initialize();
-        main->OnResizeView(0, 0, 720, 1280);
-        main->OnResume();
-        world.step(kFrame);
-    }
-    ~Process() {
-        main.reset();
-        resetBaseConstants();
-    }
+    explicit Process(bool headless = false) : ArtGame(headless) {}
 
-    LogicController& logic() {
-        return *std::dynamic_pointer_cast<GameController>(main->logicController())->logicController();
-    }
-    void send(int64_t type, const Json& info = Json::array()) {
-        main->OnData(json::dump(Json{{"operationtype", type}, {"operationinfo", info}}));
-    }
-    // From the start message on: what the game sends the host, and the results among it.
-    void start(const Json& level) {
-        output.clear();
-        results = 0;
-        send(gc::optype::OPTYPE_START_GAME, Json::array({level}));
-    }
-    bool busy() { return headlessScreen ? headlessScreen->busy() : screen->busy(); }
-    bool still() { return boardcheck::still(logic(), busy()); }
     // Steps until the board is at rest; false when it never comes to rest.
     bool settle() {
         for (int64_t i = 0; i < kMaxFrames; ++i) {
             if (still()) return true;
-            world.step(kFrame);
+            step();
         }
         return false;
-    }
-    // Swipes the move search's first move.
-    bool swipe() {
-        auto move = logic().moveSearch.findMove();
-        if (!move) return false;
-        logic().candySwapCallBack(move->first, move->second);
-        ++swipes;
-        return true;
     }
     // Plays the game now started to its end, checking the board each time it comes to rest; the first
     // fault, or empty.
@@ -105,28 +45,17 @@ class Process {
             if (afterEnd >= 0 && ++afterEnd > 240 && !busy()) return "";
             const bool now = still();
             if (now && !wasStill) {
-                const auto shown =
-                    headlessScreen ? boardcheck::shownOn(*headlessScreen) : boardcheck::shownOn(*screen);
-                if (auto fault = boardcheck::check(logic(), shown))
-                    return fault.what + " after frame " + std::to_string(i);
+                if (std::string fault = checkBoard(); !fault.empty())
+                    return fault + " after frame " + std::to_string(i);
                 const bool stepsLeft =
                     logic().winCondition.userStep < logic().winCondition.getWinConditionStep();
                 if (stepsLeft && !swipe()) return "no move on a running board";
             }
             wasStill = now && results == 0;
-            world.step(kFrame);
+            step();
         }
         return "no end within " + std::to_string(kMaxFrames) + " frames";
     }
-
-    engine::World world;
-    host::GameApp host;
-    std::shared_ptr<GameRenderController> screen = std::make_shared<GameRenderController>();
-    std::shared_ptr<HeadlessScreen> headlessScreen;
-    std::unique_ptr<ZarvoMain> main;
-    std::string output;
-    int64_t results = 0;
-    int64_t swipes = 0;
 };
 
 // A small level game of a few steps, or of a few seconds; the seed decides its board.
@@ -152,7 +81,7 @@ FirstMove firstMove(int64_t seed) {
     for (; out.frames < kMaxFrames; ++out.frames) {
         out.cascade = std::max(out.cascade, p.logic().successiveTime);
         if (out.frames > 0 && p.still()) break;
-        p.world.step(kFrame);
+        p.step();
     }
     return out;
 }
@@ -187,7 +116,7 @@ TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
     // falls alike.
     auto freshOutput = [&](uint64_t atFrame) {
         Process fresh;
-        while (fresh.world.frameCount() < atFrame) fresh.world.step(kFrame);
+        while (fresh.world.frameCount() < atFrame) fresh.step();
         fresh.start(lvl);
         EXPECT_EQ(fresh.playToEnd(), "");
         EXPECT_EQ(fresh.results, 1);
@@ -202,7 +131,7 @@ TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
             p.start(lvl);
             ASSERT_TRUE(p.settle());
             ASSERT_TRUE(p.swipe());
-            for (int64_t i = 0; i < frame; ++i) p.world.step(kFrame);
+            for (int64_t i = 0; i < frame; ++i) p.step();
             if (exitFirst) p.send(gc::optype::OPTYPE_EXIT_GAME);
             const uint64_t atFrame = p.world.frameCount();
             p.start(lvl);
