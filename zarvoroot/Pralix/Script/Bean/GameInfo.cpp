@@ -193,14 +193,16 @@ class LevelLists {
     bool onBoard(std::optional<int64_t> r, std::optional<int64_t> c) const {
         return within(r, 1, rows_) && within(c, 1, columns_);
     }
+    // The same, an entry off the board logged in `off`.
+    bool onBoard(std::optional<int64_t> r, std::optional<int64_t> c, SkipLog& off) const {
+        if (onBoard(r, c)) return true;
+        off.add(cellText(r, c));
+        return false;
+    }
 
     void board(std::vector<LevelCell>& list) const {
         SkipLog off(k::JSON_KEY_BOARD, "off the board");
-        keepIf(list, [&](const LevelCell& e) {
-            if (onBoard(e.row, e.column)) return true;
-            off.add(cellText(e.row, e.column));
-            return false;
-        });
+        keepIf(list, [&](const LevelCell& e) { return onBoard(e.row, e.column, off); });
     }
 
     // One layer of each kind on a cell: a repeated layer would only be drawn and walked again.
@@ -211,10 +213,7 @@ class LevelLists {
         SkipLog again(k::JSON_KEY_OBSTACLE, "repeating a layer of its cell");
         CellMarks layers;
         keepIf(list, [&](const LevelCell& e) {
-            if (!onBoard(e.row, e.column)) {
-                off.add(cellText(e.row, e.column));
-                return false;
-            }
+            if (!onBoard(e.row, e.column, off)) return false;
             if (!within(e.type, bt::ROPE, bt::STONE)) {
                 kind.add(cellText(e.row, e.column) + " of type " + std::to_string(*e.type));
                 return false;
@@ -229,10 +228,7 @@ class LevelLists {
         SkipLog again(key, "repeating a cell");
         CellMarks seen;
         keepIf(list, [&](const LevelCell& e) {
-            if (!onBoard(e.row, e.column)) {
-                off.add(cellText(e.row, e.column));
-                return false;
-            }
+            if (!onBoard(e.row, e.column, off)) return false;
             return seen.claim(e.row, e.column, again);
         });
     }
@@ -270,10 +266,7 @@ class LevelLists {
         SkipLog again(k::JSON_KEY_CANDY_LIST, "repeating a cell");
         CellMarks seen;
         keepIf(list, [&](const LevelCandy& e) {
-            if (!onBoard(e.row, e.column)) {
-                off.add(cellText(e.row, e.column));
-                return false;
-            }
+            if (!onBoard(e.row, e.column, off)) return false;
             if (!within(e.type, ct::CANDY_TYPE_UNDEFINE, ct::CANDY_TYPE_10) ||
                 !within(e.subtype, sp::NORMAL, sp::RAY)) {
                 kind.add(cellText(e.row, e.column) + " of type " + std::to_string(e.type.value_or(0)) +
