@@ -101,17 +101,20 @@ zarvoroot::LogicController* SimRunner::logic() const {
     return game ? game->logicController().get() : nullptr;
 }
 
-bool SimRunner::boardStill() const {
+bool SimRunner::settled() const {
     auto* l = logic();
-    if (!l || screenBusy() || !l->opInfos().empty()) return false;
-    return !l->isMoveRunning() && l->logicCollectOp.isAllEmpty();
+    return l && !screenBusy() && !l->isMoveRunning() && l->logicCollectOp.isAllEmpty();
+}
+
+bool SimRunner::boardStill() const {
+    return settled() && logic()->opInfos().empty();
 }
 
 bool SimRunner::readyForSwipe() const {
-    auto* l = logic();
-    if (!l || screenBusy() || l->isMoveRunning() || !l->logicCollectOp.isAllEmpty()) return false;
+    if (!settled()) return false;
     namespace z = zarvoroot;
-    return std::all_of(l->opInfos().begin(), l->opInfos().end(), [](const z::GameViewOpPtr& op) {
+    const auto& ops = logic()->opInfos();
+    return std::all_of(ops.begin(), ops.end(), [](const z::GameViewOpPtr& op) {
         const z::GameViewOp* o = op.get();
         return o && (o->as<z::GameViewUpdateUserTimeOp>() || o->as<z::GameViewShowMoveTipOp>() ||
                      o->as<z::GameViewShowCandyNormalOp>());

@@ -74,7 +74,9 @@ class SimRunner {
     void printBoardIfQuiet(int64_t frame);
     // The match controller, or nullptr under other controllers.
     zarvoroot::LogicController* logic() const;
-    // Nothing animates, nothing is queued or pending, and no move is under way.
+    // Nothing animates, no flight is in the air and no move is under way; the queue aside.
+    bool settled() const;
+    // Settled, and nothing is queued.
     bool boardStill() const;
     // As boardStill, but the queue may hold what the one-second tick queues on a board at rest (the time
     // left, the hint, the idle highlight and the still look that ends one): in frames of several seconds

@@ -156,6 +156,16 @@ class CellMarks {
         set(*r, *c, bit);
         return true;
     }
+    // Marks a block of `rows` by `columns` cells from (r, c) on; false, marking nothing, when one of its
+    // cells is marked already.
+    bool claimBlock(int64_t r, int64_t c, int64_t rows, int64_t columns) {
+        for (int64_t rr = r; rr < r + rows; ++rr)
+            for (int64_t cc = c; cc < c + columns; ++cc)
+                if (test(rr, cc)) return false;
+        for (int64_t rr = r; rr < r + rows; ++rr)
+            for (int64_t cc = c; cc < c + columns; ++cc) set(rr, cc);
+        return true;
+    }
 
   private:
     static size_t at(int64_t r, int64_t c) { return static_cast<size_t>((r - 1) * kMaxBoardSide + (c - 1)); }
@@ -245,15 +255,9 @@ class LevelLists {
                 return false;
             }
             if (!e.row || !e.column) return true;
-            const int64_t r = *e.row, c = *e.column;
-            if (taken.test(r, c) || taken.test(r, c + 1) || taken.test(r + 1, c) ||
-                taken.test(r + 1, c + 1)) {
-                overlap.add(cellText(e.row, e.column));
-                return false;
-            }
-            for (int64_t dr = 0; dr < 2; ++dr)
-                for (int64_t dc = 0; dc < 2; ++dc) taken.set(r + dr, c + dc);
-            return true;
+            if (taken.claimBlock(*e.row, *e.column, 2, 2)) return true;
+            overlap.add(cellText(e.row, e.column));
+            return false;
         });
     }
 
@@ -291,15 +295,9 @@ class LevelLists {
                 return false;
             }
             if (!r || !c || !e.row || !e.column) return true;
-            for (int64_t rr = *r; rr < *r + *e.row; ++rr)
-                for (int64_t cc = *c; cc < *c + *e.column; ++cc)
-                    if (covered.test(rr, cc)) {
-                        overlap.add(cellText(r, c));
-                        return false;
-                    }
-            for (int64_t rr = *r; rr < *r + *e.row; ++rr)
-                for (int64_t cc = *c; cc < *c + *e.column; ++cc) covered.set(rr, cc);
-            return true;
+            if (covered.claimBlock(*r, *c, *e.row, *e.column)) return true;
+            overlap.add(cellText(r, c));
+            return false;
         });
     }
 

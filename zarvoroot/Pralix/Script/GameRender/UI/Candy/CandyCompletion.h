@@ -14,7 +14,6 @@ class CandyCompletion {
     // The completion of the operation that starts now, in place of any held.
     void hold(Done done) { done_ = std::move(done); }
     bool pending() const { return static_cast<bool>(done_); }
-    explicit operator bool() const { return pending(); }
     // The operation has ended. The completion is taken out before it runs, so that it may hold the
     // completion of whatever it starts on the same widget.
     void report();
