@@ -162,6 +162,37 @@ TEST_F(Dogleg, TrialsThatAreNotNumbersAreRejectedAndShrinkTheRadius) {
     EXPECT_EQ(solverLines().size(), 1u);
 }
 
+// atan(10 x) from x = 1: the Gauss-Newton step and the next shorter one overshoot and are rejected, the
+// third trial improves. Rejected trials are not counted against the evaluations allowed.
+TEST_F(Dogleg, RejectedTrialsLeaveTheEvaluationsAllowedForALaterOne) {
+    struct Case {
+        int maxiter;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{1, "stopping because max number of user-specified iterations (1) has been met"},
+          Case{200, "stopping because max number of user-specified func evals (2) has been met"}}) {
+        int values = 0;
+        std::vector<ResidualBlock> blocks = {
+            {[&values](const Tensor& p) {
+                 ++values;
+                 return Tensor::vector({std::atan(10 * p[0])});
+             },
+             [](const Tensor& p) { return Eigen::MatrixXd::Constant(1, 1, 10 / (1 + 100 * p[0] * p[0])); }}};
+        DoglegConfig config;
+        config.maxiter = c.maxiter;
+        config.max_fevals = 2;
+        Tensor x = Tensor::vector({1});
+        const DoglegSummary summary = dogleg(blocks, x, config);
+        EXPECT_EQ(summary.message, c.message);
+        EXPECT_EQ(summary.iteration, 1);
+        EXPECT_EQ(summary.fevals, 2);
+        EXPECT_EQ(values, 4);
+        EXPECT_NEAR(x[0], 0.0713507, 1e-6);
+    }
+    EXPECT_EQ(solverLines().size(), 2u);
+}
+
 TEST_F(Dogleg, ResidualsOrJacobiansThatAreNotNumbersEndTheCall) {
     const double nan = std::nan("");
     struct Case {

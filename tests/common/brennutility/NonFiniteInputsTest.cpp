@@ -2,6 +2,7 @@
 // each returns within its bounds, with finite outputs or a reported failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -33,6 +34,9 @@ constexpr double kMax = std::numeric_limits<double>::max();
 // Far more residual evaluations than any of the problems below needs: past it the residual throws, so
 // that a solver that does not return fails instead of hanging.
 constexpr int kRunaway = 100000;
+// A rejected trial quarters the radius, which never exceeds the largest double, and a radius of 0 ends
+// the search: one search tries at most this many steps.
+constexpr int kLongestSearch = 1050;
 
 struct SolverCase {
     std::string name;
@@ -41,13 +45,15 @@ struct SolverCase {
     std::function<Eigen::MatrixXd(const Eigen::VectorXd&)> j;
     Eigen::VectorXd start;
     DoglegConfig config;
-    int maxEvaluations;  // residual evaluations the call may take at most
+    int maxEvaluations;        // residual evaluations the call may take at most
+    std::string message = {};  // the reason it stops, when only one will do
 };
 
-DoglegConfig withBounds(int maxiter, double max_fevals, double e_2 = 1e-15) {
+DoglegConfig withBounds(int maxiter, double max_fevals, double e_2 = 1e-15, double e_1 = 1e-15) {
     DoglegConfig c;
     c.maxiter = maxiter;
     c.max_fevals = max_fevals;
+    c.e_1 = e_1;
     c.e_2 = e_2;
     return c;
 }
@@ -68,11 +74,21 @@ std::vector<SolverCase> solverCases() {
     auto uphill = [](const Eigen::VectorXd& x) {
         return (-Eigen::MatrixXd::Identity(x.size(), x.size())).eval();
     };
+    // atan(10 x), whose Gauss-Newton steps overshoot far from 0 and whose slope vanishes far out.
+    auto arctangent = [](const Eigen::VectorXd& x) { return (10 * x.array()).atan().matrix().eval(); };
+    auto arctangentSlope = [](const Eigen::VectorXd& x) {
+        return Eigen::MatrixXd((10 / (1 + 100 * x.array().square())).matrix().asDiagonal());
+    };
+    // Rejections shrink the radius until a step scaled to it is zero.
+    const std::string zeroStep = "stopping because of small step size (norm_dl < 0.00)";
+    const std::string zeroStepWithANegativeBound = "stopping because of small step size (norm_dl < -0.00)";
     const DoglegConfig defaults;
     return {
         // |r|² overflows at the start, so the gain ratio is ∞/(∞ - ∞).
         {"SquaredNormOverflowsAtTheStart", shifted(2e154), identity, Eigen::VectorXd::Zero(1), defaults,
-         5000},
+         1 + kLongestSearch, zeroStep},
+        {"SquaredNormOverflowsWithANegativeStepBound", shifted(2e154), identity, Eigen::VectorXd::Zero(1),
+         withBounds(200, kInf, -1), 1 + kLongestSearch, zeroStepWithANegativeBound},
         // The Gauss-Newton step's length overflows, and so would the first radius.
         {"StepLengthOverflows", shifted(1.5e308), identity, Eigen::VectorXd::Zero(2), defaults, 5000},
         {"ResidualNotANumberAtTheStart",
@@ -89,12 +105,28 @@ std::vector<SolverCase> solverCases() {
          Eigen::VectorXd::Zero(1), defaults, 5000},
         {"JacobianNearTheRange", shifted(3), scaled(1e200), Eigen::VectorXd::Zero(1), defaults, 5000},
         {"StartNearTheRange", shifted(0), identity, Eigen::VectorXd::Constant(3, 1e300), defaults, 5000},
-        // Rejected trials alone: the evaluations allowed bound each search.
-        {"RejectionsWithinTheEvaluationsAllowed", shifted(3), uphill, Eigen::VectorXd::Zero(1),
-         withBounds(4, 5), 1 + 4 * 5},
+        // Rejected trials alone: the search goes on until the step is zero, whatever the evaluations
+        // allowed.
+        {"RejectionsUntilTheStepIsZero", shifted(3), uphill, Eigen::VectorXd::Zero(1), withBounds(4, 5),
+         1 + kLongestSearch, zeroStep},
         // A negative e_2 never declares a step or radius small; a zero step still ends the search.
         {"RejectionsWithANegativeStepBound", shifted(3), uphill, Eigen::VectorXd::Zero(1),
-         withBounds(200, kInf, -1), 5000},
+         withBounds(200, kInf, -1), 1 + kLongestSearch, zeroStepWithANegativeBound},
+        {"ArctangentWithTwoEvaluations", arctangent, arctangentSlope, Eigen::VectorXd::Ones(1),
+         withBounds(200, 2), 1 + 3,
+         "stopping because max number of user-specified func evals (2) has been met"},
+        {"ArctangentWithOneEvaluation", arctangent, arctangentSlope, Eigen::VectorXd::Ones(1),
+         withBounds(200, 1), 1 + 1,
+         "stopping because max number of user-specified func evals (1) has been met"},
+        {"ArctangentFarOut", arctangent, arctangentSlope, Eigen::VectorXd::Constant(2, 1e10),
+         withBounds(200, 3), 5000},
+        {"ArctangentWhereTheSlopeVanishes", arctangent, arctangentSlope, Eigen::VectorXd::Constant(2, 1e200),
+         defaults, 5000},
+        {"ArctangentAtTheEndsOfTheRange", arctangent, arctangentSlope, Eigen::Vector2d(-kMax, kMax), defaults,
+         5000},
+        // No gradient or step bound: the solver goes on to where rounding leaves no decrease to find.
+        {"ArctangentDownToTheRounding", arctangent, arctangentSlope, Eigen::VectorXd::Ones(1),
+         withBounds(50, kInf, -1, 0), 1 + 50 * kLongestSearch},
     };
 }
 
@@ -105,17 +137,27 @@ class SolverBounds : public ::testing::TestWithParam<SolverCase> {
 
 TEST_P(SolverBounds, ReturnsWithinItsBoundsWithAFinitePoint) {
     const SolverCase& c = GetParam();
-    int evaluations = 0;
+    // A search ends on an accepted step, whose Jacobian follows, or ends the call: the residual
+    // evaluations between two Jacobians are one search's trials.
+    int evaluations = 0, search = 0, longestSearch = 0;
     std::vector<ResidualBlock> blocks = {{[&](const Tensor& x) {
                                               if (++evaluations > kRunaway)
                                                   throw std::runtime_error("runaway");
+                                              longestSearch = std::max(longestSearch, ++search);
                                               return Tensor::fromVector(c.r(x.flat()));
                                           },
-                                          [&](const Tensor& x) { return c.j(x.flat()); }}};
+                                          [&](const Tensor& x) {
+                                              search = 0;
+                                              return c.j(x.flat());
+                                          }}};
     Tensor x = Tensor::fromVector(c.start);
     DoglegConfig config = c.config;
     const DoglegSummary summary = dogleg(blocks, x, config);
     EXPECT_LE(evaluations, c.maxEvaluations);
+    EXPECT_LE(longestSearch, kLongestSearch);
+    if (!c.message.empty()) {
+        EXPECT_EQ(summary.message, c.message);
+    }
     EXPECT_GE(summary.iteration, 1);
     EXPECT_LE(summary.iteration, config.maxiter);
     EXPECT_LE(summary.fevals, config.max_fevals);
@@ -128,6 +170,39 @@ TEST_P(SolverBounds, ReturnsWithinItsBoundsWithAFinitePoint) {
 
 INSTANTIATE_TEST_SUITE_P(Dogleg, SolverBounds, ::testing::ValuesIn(solverCases()),
                          [](const auto& info) { return info.param.name; });
+
+// Two residuals whose squared norm overflows at the start point 0. The trials of the cliff have a squared
+// norm of 1, so once the predicted decrease is finite their gain ratio is +∞: an improvement. Those of
+// the line overflow as well, so their ratio is not a number and each is rejected until the step is zero.
+TEST(DoglegOverflow, AFiniteSmallerTrialIsAnImprovementEvenAtAnInfiniteRatio) {
+    struct Case {
+        std::string name;
+        ResidualBlock block;
+        std::string message;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"cliff",
+         {[](const Tensor& x) { return Tensor::vector({x[0] == 0 ? 2e154 : 1}); },
+          [](const Tensor&) { return Eigen::MatrixXd::Constant(1, 1, 1e-150); }},
+         "stopping because norm(g, 10) < 1.00e-15",
+         true},
+        {"line",
+         {[](const Tensor& x) { return Tensor::vector({x[0] - 2e154}); },
+          [](const Tensor&) { return Eigen::MatrixXd::Ones(1, 1).eval(); }},
+         "stopping because of small step size (norm_dl < 0.00)",
+         false},
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        Tensor x = Tensor::vector({0});
+        const DoglegSummary summary = dogleg({c.block}, x);
+        EXPECT_EQ(summary.message, c.message) << c.name;
+        EXPECT_EQ(summary.iteration, 1) << c.name;
+        EXPECT_TRUE(std::isfinite(x[0])) << c.name;
+        EXPECT_EQ(x[0] != 0, c.moves) << c.name;
+    }
+}
 
 TEST(RobustCostBounds, ElementsBeyondTheSquareRootOfTheRangeTakeTheLimits) {
     const Robustifer rho(2, leaf(Tensor::vector({0})));

@@ -115,13 +115,14 @@ Eigen::VectorXd blend(const Eigen::VectorXd& d_sd, const Eigen::VectorXd& d_gn, 
 }
 
 // The actual decrease of the squared norm over the one the linear model predicts; the actual decrease
-// alone when it is none. A ratio that is not a finite number (residuals that are not numbers, or squared
-// norms beyond the double range) comes out as -1: a rejection that shrinks the radius.
+// alone when it is none. A ratio that is not a number (residuals that are not numbers, or squared norms
+// beyond the double range) comes out as -1: a rejection that shrinks the radius. A ratio of +∞ needs a
+// trial whose squared norm is finite and smaller, so it stands: an improvement.
 double gainRatio(const Eigen::VectorXd& r, const Eigen::VectorXd& r_trial, const Eigen::VectorXd& g,
                  const Eigen::MatrixXd& A, const Eigen::VectorXd& d_dl) {
     double rho = r.squaredNorm() - r_trial.squaredNorm();
     if (rho > 0) rho /= 2 * g.dot(d_dl) - d_dl.dot(A * d_dl);
-    return std::isfinite(rho) ? rho : -1;
+    return std::isnan(rho) ? -1 : rho;
 }
 
 // A radius within the double range: an infinite one would never shrink. One that is not a number is
@@ -187,18 +188,16 @@ class DoglegRun {
                              static_cast<long long>(config_.max_fevals)));
     }
 
-    // Tries shorter and shorter steps until one improves, a stop, or as many trials as the evaluations
-    // allowed in all.
+    // Tries shorter and shorter steps until one improves, a stop, or the evaluations allowed are spent.
+    // Every rejection quarters a finite radius, and a radius of 0 stops, so the search ends.
     void search(const Eigen::VectorXd& d_sd) {
         std::optional<Eigen::VectorXd> d_gn;
-        for (double trials = 1;; ++trials) {
+        for (;;) {
             const Eigen::VectorXd d_dl = formStep(d_sd, d_gn);
             if (stepIsSmall(d_dl)) return;
             const bool improved = tryStep(d_dl);
             radiusIsTooSmall();
-            if (!message_.empty() || improved || fevals_ >= config_.max_fevals ||
-                trials >= config_.max_fevals)
-                return;
+            if (!message_.empty() || improved || fevals_ >= config_.max_fevals) return;
         }
     }
 

@@ -46,9 +46,10 @@ struct DoglegSummary {
 
 // Solves from x and writes the final point into x. A residual or Jacobian function that throws ends the
 // call with its error and leaves x as it was. The config's ub and lb are set to 0.9 and 0.05.
-// A trial whose gain ratio is not a finite number (residuals that are not numbers, or squared norms
-// beyond the double range) is rejected and shrinks the radius; the radius stays within the double
-// range, and one iteration tries at most max_fevals steps.
+// A trial whose gain ratio is not a number (residuals that are not numbers, or squared norms beyond the
+// double range) is rejected and shrinks the radius; a ratio of +infinity is an improvement. The radius
+// stays within the double range, so every search ends: on an improvement, on a step or radius that is
+// too small (a zero radius always is), or when the evaluations allowed are spent.
 DoglegSummary dogleg(const std::vector<ResidualBlock>& funcs, Tensor& x, DoglegConfig& config);
 DoglegSummary dogleg(const std::vector<ResidualBlock>& funcs, Tensor& x);
 
