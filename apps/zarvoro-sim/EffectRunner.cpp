@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "apps/zarvoro-sim/SimRunner.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectTreeProgram.h"
 #include "zarvoroot/common/script/trevik/tvk.h"
+#include "zarvoroot/common/script/utility.h"
 
 namespace zarvoro_sim {
 
@@ -33,6 +35,31 @@ bool folderWith(const std::string& option, const std::string& folder, const char
     return true;
 }
 
+// An event as the script names it.
+const char* eventName(SimEvent::Kind kind) {
+    switch (kind) {
+        case SimEvent::Kind::OnData:
+            return "OnData";
+        case SimEvent::Kind::TaskFinish:
+            return "taskFinish";
+        case SimEvent::Kind::Touch:
+            return "touch";
+        case SimEvent::Kind::Pause:
+            return "pause";
+        case SimEvent::Kind::Resume:
+            return "resume";
+        case SimEvent::Kind::Swipe:
+            return "swipe";
+        case SimEvent::Kind::MatchFinish:
+            return "matchFinish";
+        case SimEvent::Kind::GameEnd:
+            return "gameEnd";
+        case SimEvent::Kind::Push:
+            return "push";
+    }
+    return "unknown";
+}
+
 Json rectJson(const std::optional<zarvoroot::DetectRect>& r) {
     if (!r) return nullptr;
     return Json::array({r->left, r->top, r->right, r->bottom});
@@ -46,11 +73,27 @@ bool EffectRunner::checkFolders(const SimOptions& options, std::string& error) {
            folderWith("--package", orDefault(options.package, kDefaultPackage), kPackageFile, error);
 }
 
-EffectRunner::EffectRunner(SimOptions options, std::ostream& out, bool echoLog)
-    : options_(std::move(options)), out_(out) {
+bool EffectRunner::checkEvents(const std::vector<SimEvent>& events, std::string& error) {
+    for (const SimEvent& e : events)
+        if (e.kind != SimEvent::Kind::Touch) {
+            error = "the effect entry takes only touch events, not the " + std::string(eventName(e.kind)) +
+                    " event at frame " + std::to_string(e.at);
+            return false;
+        }
+    return true;
+}
+
+EffectRunner::EffectRunner(SimOptions options, std::vector<SimEvent> events, std::ostream& out, bool echoLog)
+    : options_(std::move(options)), events_(std::move(events)), out_(out) {
     world_.log().setEcho(echoLog);
     world_.setPlatform(options_.profile);
     world_.setWindowSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    std::string error;
+    if (!options_.assets.empty() &&
+        !world_.resources().catalogue().loadFile(options_.assets, &world_.log(), &error))
+        failure_ = "--assets " + options_.assets + ": " + error;
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const SimEvent& a, const SimEvent& b) { return a.at < b.at; });
     if (options_.profile == engine::Platform::Android) world_.setHost(&host_);
     // The effect's own assets are the package's folder; the recording is the sample the frame replays.
     world_.files().mount("docs", fs::absolute(orDefault(options_.package, kDefaultPackage)));
@@ -114,6 +157,7 @@ bool EffectRunner::takeSnapshots(int64_t frame) {
         std::string error;
         if (!writeCameraPicture(world_, *frame_, shot.file, error)) {
             printLine({{"snapshot", shot.file}, {"error", error}});
+            if (failure_.empty()) failure_ = "--snapshot " + shot.file + ": " + error;
             ok = false;
         } else {
             printLine({{"snapshot", shot.file}, {"frame", frame}});
@@ -123,6 +167,7 @@ bool EffectRunner::takeSnapshots(int64_t frame) {
 }
 
 bool EffectRunner::run() {
+    if (!failure_.empty()) return false;
     frame_ = std::make_unique<zarvoroot::denoise_test>();
     frame_->Initialize();
     frame_->OnResizeView(0, 0, options_.width, options_.height);
@@ -133,12 +178,25 @@ bool EffectRunner::run() {
     const std::string package = std::string("docs:") + kPackageFile;
     const bool loaded = frame_->MorvelLoadResource(package);
     printLine({{"package", package}, {"loaded", loaded}, {"trees", frame_->module().treeCount()}});
-    bool ok = loaded && takeSnapshots(0);
+    bool ok = takeSnapshots(0) && loaded;
+    size_t next = 0;
     for (int64_t i = 1; i <= options_.frames; ++i) {
+        for (; next < events_.size() && events_[next].at <= i; ++next) {
+            const SimEvent& e = events_[next];
+            world_.injectTouch(
+                SimRunner::windowTouch(e.touchType, e.x, e.y, options_.width, options_.height));
+        }
         world_.step(options_.dt);
         printLine(frameLine(i));
         ok = takeSnapshots(i) && ok;
     }
+    for (const SnapshotRequest& shot : options_.snapshots)
+        if (shot.frame > options_.frames)
+            zarvoroot::WARNING("--snapshot at frame " + std::to_string(shot.frame) +
+                               " not drawn: the run ended at frame " + std::to_string(options_.frames));
+    for (; next < events_.size(); ++next)
+        zarvoroot::WARNING("script event at frame " + std::to_string(events_[next].at) +
+                           " not reached: the run has " + std::to_string(options_.frames) + " frames");
     return ok;
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 // The runner's effect entry: boots the effect entry frame instead of the game on the stand-in engine,
 // hands it the recording to replay (Windows) or the host's video texture (phones), loads an effect
-// package, steps frames and prints one JSON line a frame: the faces and actions detected, the root
-// status of every tree of the package and the post effects run, in their order. Engine log lines go to
-// standard error.
+// package, steps frames with the touches of the script and prints one JSON line a frame: the faces and
+// actions detected, the root status of every tree of the package and the post effects run, in their
+// order. Engine log lines go to standard error.
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "apps/zarvoro-sim/SimOptions.h"
+#include "apps/zarvoro-sim/SimScript.h"
 #include "platform/engine/World.h"
 #include "platform/host/GameApp.h"
 #include "zarvoroot/common/script/Json.h"
@@ -30,14 +31,20 @@ class EffectRunner {
 
     // False, with `error`, when the recording or package folder the options name is not usable.
     static bool checkFolders(const SimOptions& options, std::string& error);
+    // False, with `error`, when the script holds an event the effect frame has no entry for: it takes
+    // touches only.
+    static bool checkEvents(const std::vector<SimEvent>& events, std::string& error);
 
-    EffectRunner(SimOptions options, std::ostream& out, bool echoLog = true);
+    EffectRunner(SimOptions options, std::vector<SimEvent> events, std::ostream& out, bool echoLog = true);
     ~EffectRunner();
     EffectRunner(const EffectRunner&) = delete;
     EffectRunner& operator=(const EffectRunner&) = delete;
 
-    // Plays the run; false when the package did not load or a picture could not be written.
+    // Plays the run; false when the package did not load, a picture could not be written or on a failure.
     bool run();
+    // Why the run could not be played as asked, empty when it could: an asset catalogue that did not
+    // load, a picture that could not be written.
+    const std::string& failure() const { return failure_; }
 
     engine::World& world() { return world_; }
     zarvoroot::denoise_test* frame() const { return frame_.get(); }
@@ -51,12 +58,14 @@ class EffectRunner {
     bool takeSnapshots(int64_t frame);
 
     SimOptions options_;
+    std::vector<SimEvent> events_;
     std::ostream& out_;
     engine::World world_;
     host::GameApp host_;
     std::unique_ptr<zarvoroot::denoise_test> frame_;
     // Post-effect runs counted before the frame, by entity id.
     std::vector<int> processed_;
+    std::string failure_;
 };
 
 // Writes the picture of the main camera's target as a PNG; false with `error` when it has no pixels yet

@@ -34,6 +34,19 @@ bool realNumber(const std::string& s, double& out) {
     return true;
 }
 
+// Options that only one entry can use: the game's host, board and screen, the effect's recording and
+// package. The other entry refuses them rather than ignore them.
+constexpr const char* kGameOptions[] = {"--level",       "--board",  "--autoplay", "--dump-scene",
+                                        "--dump-screen", "--screen", "--debug"};
+constexpr const char* kEffectOptions[] = {"--replay", "--package"};
+
+template <size_t N>
+bool listed(const char* const (&options)[N], const std::string& option) {
+    for (const char* o : options)
+        if (option == o) return true;
+    return false;
+}
+
 }  // namespace
 
 const char* usage() {
@@ -47,8 +60,10 @@ const char* usage() {
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
     bool profileGiven = false;
+    std::vector<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        given.push_back(a);
         auto value = [&](std::string& v) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
@@ -151,6 +166,13 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
             return std::nullopt;
         }
     }
+    const bool effect = o.entry == SimOptions::Entry::Effect;
+    for (const std::string& a : given)
+        if (effect ? listed(kGameOptions, a) : listed(kEffectOptions, a)) {
+            error = a + " is an option of the " + (effect ? "game" : "effect") + " entry; the " +
+                    (effect ? "effect" : "game") + " entry cannot use it";
+            return std::nullopt;
+        }
     // Effects are developed on Windows, against a recording.
     if (o.entry == SimOptions::Entry::Effect && !profileGiven) o.profile = engine::Platform::Windows;
     return o;

@@ -24,14 +24,6 @@ int main(int argc, char** argv) {
             std::cerr << "zarvoro-sim: --snapshot " << shot.file << ": " << error << "\n";
             return 2;
         }
-    if (options->entry == SimOptions::Entry::Effect) {
-        if (!EffectRunner::checkFolders(*options, error)) {
-            std::cerr << "zarvoro-sim: " << error << "\n";
-            return 2;
-        }
-        EffectRunner effect(*options, std::cout);
-        return effect.run() ? 0 : 1;
-    }
     std::vector<SimEvent> events;
     if (!options->script.empty()) {
         auto text = readInputFile(options->script, error);
@@ -41,6 +33,23 @@ int main(int argc, char** argv) {
             return 2;
         }
         events = std::move(*parsed);
+    }
+    if (options->entry == SimOptions::Entry::Effect) {
+        if (!EffectRunner::checkEvents(events, error)) {
+            std::cerr << "zarvoro-sim: script " << options->script << ": " << error << "\n";
+            return 2;
+        }
+        if (!EffectRunner::checkFolders(*options, error)) {
+            std::cerr << "zarvoro-sim: " << error << "\n";
+            return 2;
+        }
+        EffectRunner effect(*options, std::move(events), std::cout);
+        const bool played = effect.run();
+        if (!effect.failure().empty()) {
+            std::cerr << "zarvoro-sim: " << effect.failure() << "\n";
+            return 2;
+        }
+        return played ? 0 : 1;
     }
     if (!options->level.empty()) {
         auto text = readInputFile(options->level, error);

@@ -15,6 +15,7 @@
 #include "SimBinary.h"
 #include "apps/zarvoro-sim/EffectRunner.h"
 #include "apps/zarvoro-sim/SimOptions.h"
+#include "apps/zarvoro-sim/SimScript.h"
 
 namespace zarvoro_sim {
 namespace {
@@ -43,7 +44,7 @@ TEST(EffectRunTest, TheReplayedRecordingDrivesTheTestPackageFrameByFrame) {
         effectOptions({"--frames", "12", "--dt", "0.0333333333333333", "--size", "72x128"});
     EXPECT_EQ(options.profile, engine::Platform::Windows);
     std::ostringstream out;
-    EffectRunner runner(options, out, false);
+    EffectRunner runner(options, {}, out, false);
     ASSERT_TRUE(runner.run());
     const std::vector<Json> lines = jsonLines(out.str());
     ASSERT_EQ(lines.size(), 13u);
@@ -116,8 +117,8 @@ TEST(EffectRunTest, BadRecordingAndPackageFoldersAreRefused) {
 
 TEST(EffectRunTest, AnAndroidRunHasNoRecordingAndAPackageThatFailsMakesTheRunFail) {
     std::ostringstream out;
-    EffectRunner android(effectOptions({"--profile", "android", "--frames", "2", "--size", "72x128"}), out,
-                         false);
+    EffectRunner android(effectOptions({"--profile", "android", "--frames", "2", "--size", "72x128"}), {},
+                         out, false);
     ASSERT_TRUE(android.run());
     const std::vector<Json> lines = jsonLines(out.str());
     ASSERT_EQ(lines.size(), 3u);
@@ -128,10 +129,123 @@ TEST(EffectRunTest, AnAndroidRunHasNoRecordingAndAPackageThatFailsMakesTheRunFai
     fs::create_directories(broken);
     std::ofstream(broken / "package.json") << R"({"trees": ["nowhere.json"]})";
     std::ostringstream failed;
-    EffectRunner runner(effectOptions({"--package", broken.string(), "--frames", "1"}), failed, false);
+    EffectRunner runner(effectOptions({"--package", broken.string(), "--frames", "1"}), {}, failed, false);
     EXPECT_FALSE(runner.run());
     EXPECT_EQ(jsonLines(failed.str())[1]["loaded"], false);
     fs::remove_all(broken);
+}
+
+// The game's options mean nothing to the effect frame, and the effect's folders nothing to the game.
+TEST(EffectRunTest, OptionsOfTheOtherEntryAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--entry", "effect", "--level", "level.json"}, "--level is an option of the game entry"},
+        {{"--level", "level.json", "--entry", "effect"}, "--level is an option of the game entry"},
+        {{"--entry", "effect", "--board"}, "--board is an option of the game entry"},
+        {{"--entry", "effect", "--autoplay"}, "--autoplay is an option of the game entry"},
+        {{"--entry", "effect", "--dump-scene"}, "--dump-scene is an option of the game entry"},
+        {{"--entry", "effect", "--dump-screen"}, "--dump-screen is an option of the game entry"},
+        {{"--entry", "effect", "--screen", "headless"}, "--screen is an option of the game entry"},
+        {{"--entry", "effect", "--debug"}, "--debug is an option of the game entry"},
+        {{"--replay", "rec"}, "--replay is an option of the effect entry; the game entry cannot use it"},
+        {{"--entry", "game", "--package", "pkg"}, "--package is an option of the effect entry"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseOptions(c.args, error)) << c.args[1];
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(parseOptions({"--entry", "effect", "--script", "s", "--assets", "a", "--snapshot", "1:f.png",
+                              "--replay", "r", "--package", "p"},
+                             error))
+        << error;
+
+    auto [status, errors] = runBinaryErrors("--entry effect --frames 1 --level /nonexistent/level.json");
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(
+        errors.find("zarvoro-sim: --level is an option of the game entry; the effect entry cannot use it"),
+        std::string::npos)
+        << errors;
+}
+
+TEST(EffectRunTest, UnusableScriptAndAssetFilesEndTheRunWithTwo) {
+    const fs::path dir = fs::temp_directory_path() / ("zarvoro-effect-files-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto file = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    };
+    struct Case {
+        std::string args, error;
+    } cases[] = {
+        {"--script /nonexistent/events.jsonl", "zarvoro-sim: script /nonexistent/events.jsonl: "},
+        {"--script " + file("bad.jsonl", "{\"at\":1,\"touch\":"), "script line 1: not JSON"},
+        {"--script " + file("pause.jsonl", "{\"at\":1,\"touch\":[0,10,10]}\n{\"at\":3,\"pause\":true}"),
+         "the effect entry takes only touch events, not the pause event at frame 3"},
+        {"--script " + file("data.jsonl", "{\"at\":2,\"OnData\":\"x\"}"), "not the OnData event at frame 2"},
+        {"--assets /nonexistent/assets.json", "zarvoro-sim: --assets /nonexistent/assets.json: no such file"},
+        {"--assets " + file("list.json", "[1, 2]"), "list.json: not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        auto [status, errors] = runBinaryErrors("--entry effect --frames 1 --size 72x128 " + c.args);
+        EXPECT_EQ(status, 2) << c.args;
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(EffectRunTest, TheScriptsTouchesReachTheFrameAndTheCatalogueIsTheEngines) {
+    std::string error;
+    auto events = parseScript(R"({"at":2,"touch":[0,36,64]}
+{"at":3,"touch":[1,40,64]}
+{"at":3,"touch":[2,40,64]}
+{"at":9,"touch":[0,36,64]})",
+                              error);
+    ASSERT_TRUE(events) << error;
+    const fs::path assets =
+        fs::temp_directory_path() / ("zarvoro-effect-assets-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(assets) << R"({"pictures": {"docs:listed.png": [3, 4]}})";
+    std::ostringstream out;
+    EffectRunner runner(effectOptions({"--frames", "4", "--size", "72x128", "--assets", assets.string()}),
+                        *events, out, false);
+    ASSERT_TRUE(runner.run());
+    EXPECT_TRUE(runner.failure().empty());
+    fs::remove(assets);
+    // The denoise effect starts on: the one press turned it off, the move and the release left it so.
+    EXPECT_EQ(runner.frame()->denoiseEffect()->turnUp, 0);
+    EXPECT_TRUE(runner.world().log().contains("turn off the denoise node"));
+    EXPECT_FALSE(runner.world().log().contains("turn on the denoise node"));
+    EXPECT_TRUE(runner.world().log().contains("script event at frame 9 not reached: the run has 4 frames",
+                                              engine::LogLevel::Warning));
+    const engine::Vec2* listed = runner.world().resources().catalogue().picture("docs:listed.png");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(*listed, engine::Vec2(3, 4));
+}
+
+TEST(EffectRunTest, ASnapshotAfterTheLastFrameIsWarnedOfAndOneThatFailsEndsTheRunWithTwo) {
+    const fs::path shot =
+        fs::temp_directory_path() / ("zarvoro-effect-shot-" + std::to_string(::getpid()) + ".png");
+    auto [status, errors] =
+        runBinaryErrors("--entry effect --frames 2 --size 72x128 --snapshot 2:" + shot.string() +
+                        " --snapshot 7:" + shot.string());
+    EXPECT_EQ(status, 0) << errors;
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_NE(errors.find("--snapshot at frame 7 not drawn: the run ended at frame 2"), std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("--snapshot at frame 2 not drawn"), std::string::npos) << errors;
+
+    // Before the first frame the camera has drawn nothing to write.
+    std::tie(status, errors) =
+        runBinaryErrors("--entry effect --frames 1 --size 72x128 --snapshot 0:" + shot.string());
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(
+        errors.find("zarvoro-sim: --snapshot " + shot.string() + ": the main camera has drawn no picture"),
+        std::string::npos)
+        << errors;
+    fs::remove(shot);
 }
 
 // A package folder of the test's own, with copies of the test package's files.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/World.h"
 
 namespace host {
@@ -40,11 +41,24 @@ bool FaceEffectModule::LoadConfig(const std::string& path) {
     if (!loader_) return fail("no tree loader");
     auto text = world->files().read(path);
     if (!text) return fail("package not found: " + path);
-    // Only the list of tree paths is read, so nesting elsewhere in the description does no harm.
+    if (engine::jsonNestsDeeperThan(*text, engine::kMaxJsonDepth)) {
+        return fail("package nests deeper than " + std::to_string(engine::kMaxJsonDepth) +
+                    " levels: " + path);
+    }
     const auto package = nlohmann::json::parse(*text, nullptr, false);
     const auto trees = package.is_object() ? package.find("trees") : package.end();
     if (!package.is_object() || trees == package.end() || !trees->is_array()) {
         return fail("not an effect package: " + path);
+    }
+    // A list past its bound is refused before anything of it loads.
+    const auto effects = package.find("posteffects");
+    if (trees->size() > kMaxTrees) {
+        return fail("package lists " + std::to_string(trees->size()) + " trees, more than " +
+                    std::to_string(kMaxTrees) + ": " + path);
+    }
+    if (effects != package.end() && effects->is_array() && effects->size() > kMaxPostEffects) {
+        return fail("package lists " + std::to_string(effects->size()) + " post effects, more than " +
+                    std::to_string(kMaxPostEffects) + ": " + path);
     }
     for (const auto& entry : *trees) {
         if (!entry.is_string()) return fail("tree path is not a text in " + path);

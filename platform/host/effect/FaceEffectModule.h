@@ -4,7 +4,10 @@
 //
 // Package description: {"trees": ["docs:effect/tree.json", ...], "posteffects": ["comm:script/...", ...]};
 // a tree path without a scheme is taken beside the description. The optional post effects are script
-// paths the renderer knows; they go on the module's camera while the package is loaded.
+// paths the renderer knows; they go on the module's camera while the package is loaded. A package that
+// nests deeper than the engine's JSON bound, or lists more trees or post effects than the bounds below, is
+// refused.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +28,10 @@ namespace host {
 
 class FaceEffectModule {
   public:
+    // The most trees and post effects a package may list; a real effect lists a few of each.
+    static constexpr size_t kMaxTrees = 64;
+    static constexpr size_t kMaxPostEffects = 16;
+
     FaceEffectModule() : target_(factories_, estimator_) {}
 
     void Initialize(engine::CameraComponent* camera) { camera_ = camera; }

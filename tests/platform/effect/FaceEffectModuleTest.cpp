@@ -2,6 +2,7 @@
 // tree driver's calls.
 #include <gtest/gtest.h>
 
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/World.h"
 #include "platform/host/effect/FaceEffectModule.h"
 
@@ -129,6 +130,80 @@ TEST(FaceEffectModule, RefusesPackagesItCannotRead) {
         EXPECT_FALSE(module.LoadConfig(path)) << path;
     }
     EXPECT_TRUE(world.log().contains("face effect: tree not loaded: root:p1.json", engine::LogLevel::Error));
+}
+
+// A package is an object holding its lists, so a value beside them nests one level less than the bound.
+std::string packageNesting(size_t depth) {
+    return R"({"trees": ["a.json"], "notes": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') +
+           "}";
+}
+
+TEST(FaceEffectModule, RefusesAPackageNestedDeeperThanTheJsonBound) {
+    engine::World world;
+    world.files().write("root:a.json", "A");
+    host::FaceEffectModule module;
+    std::vector<std::string> calls;
+    int loads = 0;
+    module.setTreeLoader([&](std::string_view, host::EffectTarget&) {
+        ++loads;
+        return std::make_unique<CountingTree>(calls);
+    });
+    world.files().write("root:deep.json", packageNesting(engine::kMaxJsonDepth));
+    EXPECT_TRUE(module.LoadConfig("root:deep.json"));
+    EXPECT_EQ(loads, 1);
+    world.files().write("root:deeper.json", packageNesting(engine::kMaxJsonDepth + 1));
+    EXPECT_FALSE(module.LoadConfig("root:deeper.json"));
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(world.log().contains("face effect: package nests deeper than 256 levels: root:deeper.json",
+                                     engine::LogLevel::Error));
+}
+
+TEST(FaceEffectModule, RefusesAPackageListingMoreTreesOrPostEffectsThanItsBounds) {
+    engine::World world;
+    world.renderer().registerScript("comm:script/test/early", [] { return std::make_unique<Ordered>(100); });
+    world.files().write("root:a.json", "A");
+    host::FaceEffectModule module;
+    std::vector<std::string> calls;
+    int loads = 0;
+    module.setTreeLoader([&](std::string_view, host::EffectTarget&) {
+        ++loads;
+        return std::make_unique<CountingTree>(calls);
+    });
+    engine::CameraComponent camera;
+    module.Initialize(&camera);
+    auto list = [](const std::string& entry, size_t count) {
+        std::string text = "[";
+        for (size_t i = 0; i < count; ++i) text += (i ? ", \"" : "\"") + entry + "\"";
+        return text + "]";
+    };
+    struct Case {
+        size_t trees, effects;
+        std::string error;  // empty: the package loads
+    } cases[] = {
+        {host::FaceEffectModule::kMaxTrees, host::FaceEffectModule::kMaxPostEffects, ""},
+        {host::FaceEffectModule::kMaxTrees + 1, 0, "package lists 65 trees, more than 64: root:p.json"},
+        {1, host::FaceEffectModule::kMaxPostEffects + 1,
+         "package lists 17 post effects, more than 16: root:p.json"},
+        {20000, 20000, "package lists 20000 trees, more than 64: root:p.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.trees) + " trees, " + std::to_string(c.effects) + " post effects");
+        world.files().write("root:p.json", R"({"trees": )" + list("a.json", c.trees) +
+                                               R"(, "posteffects": )" +
+                                               list("comm:script/test/early", c.effects) + "}");
+        loads = 0;
+        EXPECT_EQ(module.LoadConfig("root:p.json"), c.error.empty());
+        if (c.error.empty()) {
+            EXPECT_EQ(module.treeCount(), c.trees);
+            EXPECT_EQ(camera.postEffects().size(), c.effects);
+            continue;
+        }
+        EXPECT_TRUE(world.log().contains("face effect: " + c.error, engine::LogLevel::Error));
+        // Nothing of the package was loaded or attached.
+        EXPECT_EQ(loads, 0);
+        EXPECT_EQ(module.treeCount(), 0u);
+        EXPECT_TRUE(camera.postEffects().empty());
+    }
 }
 
 TEST(FaceEffectModule, PutsThePackagesPostEffectsOnItsCameraWhileLoaded) {

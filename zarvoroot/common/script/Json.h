@@ -8,23 +8,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonNesting.h"
+
 namespace zarvoroot {
 
 using Json = nlohmann::ordered_json;
 
 namespace json {
 
-// Deepest nesting of arrays and objects that a decoded text may hold. Far beyond any real message, and
-// shallow enough that copying, writing and destroying a decoded value never runs out of stack.
-inline constexpr size_t maxDepth = 256;
+// Deepest nesting of arrays and objects that a decoded text may hold: the engine's bound for every JSON
+// text from outside.
+inline constexpr size_t maxDepth = engine::kMaxJsonDepth;
 
 // The decode of every JSON text that comes from outside the bundle (host messages, task results and
 // pushes, level and JSON files, configurations). Nothing, and an ERROR log line naming `what`, when
 // the text is not JSON or nests arrays and objects deeper than `maxDepth`.
 std::optional<Json> parse(std::string_view text, std::string_view what = "json");
 // True when the text nests arrays and objects deeper than `limit`, brackets inside strings not counted.
-// Reads the text once and stops at the first level too deep; the text need not be valid JSON.
-bool nestsDeeperThan(std::string_view text, size_t limit);
+inline bool nestsDeeperThan(std::string_view text, size_t limit) {
+    return engine::jsonNestsDeeperThan(text, limit);
+}
 // Writes compactly; a real with a whole value is written as an integer.
 std::string dump(const Json& j);
 // An empty object, written as {}.
