@@ -90,16 +90,23 @@ TEST_F(SequenceStepTest, AStepThatIsNotATimeIsRefusedAndChangesNothing) {
     }
 }
 
-TEST_F(SequenceStepTest, TheReaderRefusesAStepThatIsNotATime) {
+TEST_F(SequenceStepTest, TheReaderTakesAStepThatIsNotATimeAsAStepOfZero) {
     TextureReader reader;
     const std::string key = "root:three/frame????.png";
-    ASSERT_TRUE(reader.GetTexture("root:three", "frame%04d.png", 0.04, 30, true, 1));
-    const double time = reader.accTimes.at(key);
+    ASSERT_TRUE(reader.GetTexture("root:three", "frame%04d.png", 0.04, 30, false, 1));
     for (double step : {kNaN, kInf, -kInf, -1e300, -0.01}) {
+        TextureReader stepOfZero = reader;
+        const auto want = stepOfZero.GetTexture("root:three", "frame%04d.png", 0, 30, false, 1);
+        ASSERT_TRUE(want);
         world.log().clear();
-        EXPECT_FALSE(reader.GetTexture("root:three", "frame%04d.png", step, 30, true, 1)) << step;
+        // The frame shown now, not the end of the sequence.
+        const auto got = reader.GetTexture("root:three", "frame%04d.png", step, 30, false, 1);
+        ASSERT_TRUE(got) << step;
+        EXPECT_EQ(got->second, want->second) << step;
+        EXPECT_EQ(got->second, 2) << step;
+        EXPECT_EQ(got->first->path(), want->first->path()) << step;
         EXPECT_TRUE(world.log().contains("step refused", engine::LogLevel::Error)) << step;
-        EXPECT_EQ(reader.accTimes.at(key), time) << step;
+        EXPECT_EQ(reader.accTimes.at(key), stepOfZero.accTimes.at(key)) << step;
         EXPECT_EQ(reader.GetLoopCount(), 0) << step;
     }
     for (double fps : {kInf, kNaN})

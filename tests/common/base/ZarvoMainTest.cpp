@@ -282,6 +282,36 @@ TEST_F(ZarvoMainTest, FrameBetweenPauseAndResumeGetsNoTimeAndRestartsTheClock) {
     EXPECT_TRUE(sent(_CODE_FPS).empty());
 }
 
+TEST_F(ZarvoMainTest, AFrameRightAfterAPauseIsLeftOutOfTheRate) {
+    // Eight seconds at a true 60 frames a second, the host pausing before every n-th frame.
+    for (int pauseEvery : {0, 2, 3}) {
+        engine::World w;
+        w.setPlatform(engine::Platform::Android);
+        host::GameApp h;
+        w.setHost(&h);
+        ZarvoMain m;
+        m.logicControllerCreator = [] { return nullptr; };
+        m.renderControllerCreator = [] { return nullptr; };
+        m.Initialize();
+        for (int frame = 1; frame <= 480; ++frame) {
+            if (pauseEvery && frame % pauseEvery == 0) m.OnPause();
+            w.step(1.0 / 60);
+        }
+        auto reports = h.callsNamed("SendDataWithCode");
+        ASSERT_FALSE(reports.empty()) << pauseEvery;
+        for (const auto& r : reports) EXPECT_NEAR(std::stod(r.text), 60, 1e-6) << pauseEvery;
+    }
+    // Paused before every frame: no time passes for the count, and no frame is counted.
+    main->Initialize();
+    for (int frame = 0; frame < 300; ++frame) {
+        main->OnPause();
+        world.step(1.0 / 60);
+    }
+    EXPECT_EQ(main->framesCounted(), 0);
+    EXPECT_EQ(main->cumulatedTime(), 0);
+    EXPECT_TRUE(sent(_CODE_FPS).empty());
+}
+
 TEST_F(ZarvoMainTest, NestedUpdateCountsTheFrameButSkipsTheControllers) {
     main->Initialize();
     int nested = 0;

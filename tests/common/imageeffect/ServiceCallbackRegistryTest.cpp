@@ -92,18 +92,34 @@ static_assert(!service_callback_detail::kTakesCopies<int&> &&
               !service_callback_detail::kTakesCopies<std::string&&> &&
               !service_callback_detail::kTakesCopies<std::unique_ptr<int>>);
 
-TEST_F(ServiceCallbackRegistryTest, AnEmptyCallableIsRefusedWhereItIsRegistered) {
+TEST_F(ServiceCallbackRegistryTest, AnEmptyCallableTakesItsIndexAndIsRefusedWhenCalled) {
+    int calls = 0;
+    EXPECT_EQ(registry.RegisterCallback(serviceCallback([&] { ++calls; })).second, 1);
     const std::function<void(int)> none;
     void (*nothing)(int) = nullptr;
-    for (ServiceCallback empty : {ServiceCallback{}, serviceCallback(none), serviceCallback(nothing)}) {
+    std::vector<std::pair<CallbackAgent, int64_t>> empties;
+    for (ServiceCallback empty : {ServiceCallback{}, serviceCallback(none), serviceCallback(nothing)})
+        empties.push_back(registry.RegisterCallback(std::move(empty)));
+    auto [agent, last] = registry.RegisterCallback(serviceCallback([&] { ++calls; }));
+    EXPECT_EQ(last, 5);
+
+    for (int64_t expected = 2; const auto& [emptyAgent, index] : empties) {
+        EXPECT_EQ(index, expected++);
+        EXPECT_EQ(emptyAgent.handle(), agent.handle());
         world.log().clear();
-        auto [agent, index] = registry.RegisterCallback(std::move(empty));
-        EXPECT_EQ(index, 0);
-        EXPECT_FALSE(agent);
-        EXPECT_TRUE(world.log().contains("an empty callable is refused", engine::LogLevel::Error));
+        EXPECT_FALSE(registry.CallbackFunction(index).has_value());
+        EXPECT_TRUE(world.log().contains("the callable at index " + std::to_string(index) + " is empty",
+                                         engine::LogLevel::Error));
     }
-    EXPECT_EQ(registry.size(), 0u);
-    EXPECT_EQ(registry.RegisterCallback(serviceCallback([](int) {})).second, 1);
+    // Through the agent too: the call reaches the frame and is refused there.
+    world.log().clear();
+    empties[0].first.CallbackFunction(empties[0].second);
+    world.step(0.016);
+    EXPECT_TRUE(world.log().contains("the callable at index 2 is empty", engine::LogLevel::Error));
+
+    registry.CallbackFunction(1);
+    registry.CallbackFunction(last);
+    EXPECT_EQ(calls, 2);
 }
 
 // A worker that hands back the kinds it was written with.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/videodecet/DetectFixture.h"
+#include "zarvoroot/common/script/imageeffect/denoise_test.h"
 #include "zarvoroot/common/script/videodecet/cnnsegg.h"
 #include "zarvoroot/common/script/videodecet/defined.h"
 #include "zarvoroot/common/script/videodecet/facecnndetect.h"
@@ -134,6 +135,24 @@ TEST_F(FrontTest, TheSingleFrontIsTheProcesssOneObjectOnWindowsAndPhonesOnly) {
     cnnseg(engine::Platform::Windows)->SetCnnSegMark(true);
     EXPECT_TRUE(single.GetSegmentMark());
     EXPECT_EQ(single.GetSegTextureAndBox(), std::nullopt);
+}
+
+TEST_F(FrontTest, WithNoOwnerSwappedInTheSingleFrontIsTheProcesssOwnAndOutlivesAnEffectFrame) {
+    g_cnnsegg = nullptr;
+    cnnsegg* front = cnnseg(engine::Platform::Windows);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(g_cnnsegg, front);
+    for (engine::Platform p : {engine::Platform::Windows, engine::Platform::Android, engine::Platform::IOS})
+        EXPECT_EQ(cnnseg(p), front);
+    front->SetCnnSegMark(true);
+    {
+        denoise_test frame;
+        EXPECT_EQ(cnnseg(engine::Platform::Windows), front);
+    }
+    EXPECT_EQ(g_cnnsegg, front);
+    EXPECT_EQ(cnnseg(engine::Platform::Windows), front);
+    EXPECT_TRUE(front->GetSegmentMark());
+    front->SetCnnSegMark(false);
 }
 
 }  // namespace

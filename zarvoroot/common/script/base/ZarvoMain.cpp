@@ -100,10 +100,12 @@ void ZarvoMain::OnResizeView(double /*x*/, double /*y*/, double width, double he
 
 double ZarvoMain::_TimeSpan() {
     double now = engine::World::current().clock();
-    double def = 0;
-    // A frame between pause and resume: the clock restarts here instead of counting the paused time.
-    if (begintime >= 0) def = now - begintime;
+    // A frame between pause and resume: the clock restarts here instead of counting the paused time,
+    // and the frame, which has no time of its own, is left out of the rate.
+    const bool counted = begintime >= 0;
+    const double def = counted ? now - begintime : 0;
     begintime = now;
+    if (!counted) return def;
     cumtime += def;
     fps += 1;
     if (cumtime > 3) {

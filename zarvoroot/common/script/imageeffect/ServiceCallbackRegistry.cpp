@@ -17,10 +17,6 @@ void ServiceCallbackRegistry::Initialize() {
 }
 
 std::pair<CallbackAgent, int64_t> ServiceCallbackRegistry::RegisterCallback(ServiceCallback func) {
-    if (!func) {
-        ERROR("RegisterCallback: an empty callable is refused");
-        return {CallbackAgent(), 0};
-    }
     std::shared_ptr<const ServiceArgKinds> kinds = func.kinds();
     servicecallbacks.push_back(std::move(func));
     const auto index = static_cast<int64_t>(servicecallbacks.size());
@@ -28,8 +24,12 @@ std::pair<CallbackAgent, int64_t> ServiceCallbackRegistry::RegisterCallback(Serv
 }
 
 std::any ServiceCallbackRegistry::CallbackFunction(int64_t index, const ServiceArgs& args) {
-    if (index < 1 || index > static_cast<int64_t>(servicecallbacks.size()) || !servicecallbacks[index - 1]) {
+    if (index < 1 || index > static_cast<int64_t>(servicecallbacks.size())) {
         ERROR("CallbackFunction: no callback at index " + std::to_string(index));
+        return {};
+    }
+    if (!servicecallbacks[index - 1]) {
+        ERROR("CallbackFunction: the callable at index " + std::to_string(index) + " is empty");
         return {};
     }
     _COROUTINES_ON();

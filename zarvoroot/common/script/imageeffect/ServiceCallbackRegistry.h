@@ -92,10 +92,10 @@ class ServiceCallbackRegistry {
     // The frame's Initialize: the list starts again, empty.
     void Initialize();
     // Appends the callable; the frame's agent and the callable's index, counted from 1. An empty
-    // callable is refused with an ERROR line: an agent that calls nothing and index 0.
+    // callable takes its index too, and is refused with an ERROR line when it is called.
     std::pair<CallbackAgent, int64_t> RegisterCallback(ServiceCallback func);
     // Runs the callable at `index` with the arguments and returns its first result. An index never
-    // handed out is logged and nothing is called.
+    // handed out, or one whose callable is empty, is logged and nothing is called.
     std::any CallbackFunction(int64_t index, const ServiceArgs& args = {});
 
     size_t size() const { return servicecallbacks.size(); }
@@ -183,7 +183,7 @@ ServiceCallback wrap(std::function<R(A...)> fn) {
 // (otherwise an ERROR line and nothing is called, when the service calls through the agent of its
 // registration and again when the call runs); of a result that is a tuple or pair only the first
 // element goes back. Parameters that no service argument could fill do not compile; an empty function
-// gives an empty callable, which the registry refuses.
+// gives an empty callable, which the registry refuses when it is called.
 template <class F>
 ServiceCallback serviceCallback(F f) {
     return service_callback_detail::wrap(std::function(std::move(f)));

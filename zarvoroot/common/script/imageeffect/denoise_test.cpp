@@ -36,7 +36,6 @@ denoise_test::denoise_test() : world_(engine::World::current()), _Agent(world_.n
     }
     faceseg_.RegisterAllSeg();
     g_faceseg = &faceseg_;
-    g_cnnsegg = &cnnsegg_;
     behavior::installEffectTrees(module_);
     // The post-effect scripts a package may list.
     posteffects::RegisterAll(world_.renderer());
@@ -54,7 +53,6 @@ denoise_test::~denoise_test() {
     if (g_textureloader == textureloader_.get()) g_textureloader = nullptr;
     if (g_servicecallbacks == servicecallbacks.get()) g_servicecallbacks = nullptr;
     if (g_faceseg == &faceseg_) g_faceseg = nullptr;
-    if (g_cnnsegg == &cnnsegg_) g_cnnsegg = nullptr;
 }
 
 bool denoise_test::Initialize() {

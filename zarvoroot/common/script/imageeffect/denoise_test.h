@@ -21,7 +21,6 @@
 #include "zarvoroot/common/script/quorinutility/quorinnode/CameraNode.h"
 #include "zarvoroot/common/script/quorinutility/renderqueue.h"
 #include "zarvoroot/common/script/videodecet/basevideodetect.h"
-#include "zarvoroot/common/script/videodecet/cnnsegg.h"
 #include "zarvoroot/common/script/videodecet/faceseg.h"
 
 namespace zarvoroot {
@@ -116,7 +115,6 @@ class denoise_test {
     engine::World& world_;
     engine::AgentHandle _Agent = 0;
     faceseg faceseg_;
-    cnnsegg cnnsegg_;
     std::unique_ptr<ServiceCallbackRegistry> servicecallbacks;
     std::unique_ptr<textureloader> textureloader_;
     std::unique_ptr<CameraNode> maincamera;

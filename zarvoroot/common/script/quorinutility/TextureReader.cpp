@@ -25,7 +25,7 @@ std::optional<std::pair<engine::Texture*, int64_t>> TextureReader::GetTexture(co
     }
     if (!std::isfinite(deltaT) || deltaT < 0) {
         ERROR("TextureReader: step refused, not a finite time of 0 or more: " + numberText(deltaT));
-        return std::nullopt;
+        deltaT = 0;
     }
     auto pattern = framepattern::parse(pathFormat);
     if (!pattern) return std::nullopt;

@@ -21,7 +21,8 @@ class cnnsegg : private facecnnseg {
     using facecnnseg::Update;
 };
 
-// The process's single front (g_cnnsegg) on Windows, Android and iOS; nothing on other platforms.
+// The process's single front (g_cnnsegg, made at the first ask) on Windows, Android and iOS; nothing on
+// other platforms.
 cnnsegg* cnnseg(engine::Platform platform);
 
 }  // namespace zarvoroot
