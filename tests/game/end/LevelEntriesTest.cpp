@@ -41,6 +41,22 @@ TEST_F(LevelEntriesTest, ALaterPresetCandyForACellReplacesTheEarlierOne) {
     EXPECT_EQ(screen->boardText().substr(0, 1), "3");
 }
 
+TEST_F(LevelEntriesTest, RepeatedGrassCountsOnceAndRepeatedDropExitsAreShownAsListed) {
+    start(
+        sevenBySeven({{"grasslist", Json::array({{{"row", 4}, {"column", 4}}, {{"row", 4}, {"column", 4}}})},
+                      {"outputlist", Json::array({{{"row", 1}, {"column", 2}}, {{"row", 1}, {"column", 2}}})},
+                      {"wincondition", {{"step", 15}, {"othertask", {{{"type", 1}, {"number", 3}}}}}}}));
+    ASSERT_TRUE(game().initFinish());
+    EXPECT_EQ(logic().logicGrass.getCount(), 1);
+    EXPECT_EQ(logic().winCondition.getUserCollectGrassInfo(), 1);
+    auto grass = screen->callsNamed("showGrass");
+    ASSERT_EQ(grass.size(), 1u);
+    EXPECT_EQ(grass[0]["args"][0], Json::parse(R"([{"row":4,"column":4}])"));
+    auto exits = screen->callsNamed("showOutPutList");
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits[0]["args"][0], Json::parse(R"([{"row":1,"column":2},{"row":1,"column":2}])"));
+}
+
 TEST_F(LevelEntriesTest, LongLimitsAndAHighTargetScoreArePlayed) {
     start(sevenBySeven({{"wincondition", {{"step", 1500}, {"time", 7200}, {"score", 2000000000}}}}));
     ASSERT_TRUE(game().initFinish());
@@ -101,6 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                           {"boxlist", kBoxes},
                           {"wincondition", {{"step", 60}, {"othertask", {{{"type", 2}, {"number", 2}}}}}}}),
             2},
+        Played{"RepeatedCandyGrassAndDropExitCells",
+               sevenBySeven({{"candylist", Json::array({{{"row", 2}, {"column", 2}, {"type", 7}, {"subtype", 1}},
+                                                        {{"row", 2}, {"column", 2}, {"type", 2}, {"subtype", 1}},
+                                                        {{"row", 3}, {"column", 3}, {"type", 0}, {"subtype", 5}},
+                                                        {{"row", 3}, {"column", 3}, {"type", 4}, {"subtype", 4}}})},
+                             {"grasslist", cells({{4, 4}, {4, 4}, {4, 5}}, 0)},
+                             {"outputlist", cells({{1, 3}, {1, 3}}, 0)},
+                             {"wincondition", {{"step", 20}, {"othertask", {{{"type", 1}, {"number", 8}}}}}}}),
+               0},
         Played{
             "RepeatedObstacleKindsOnACell",
             sevenBySeven({{"obstacle",
