@@ -66,6 +66,39 @@ TEST_F(LevelEntriesTest, LongLimitsAndAHighTargetScoreArePlayed) {
     EXPECT_EQ(logic().winCondition.getWinConditionScore(), 2000000000);
 }
 
+TEST(LevelEntriesStackTest, AHitTakesEveryLayerOfItsKindAndBothScreensShowTheStackTheLogicHolds) {
+    // The swipe 2x3 -> 1x3 lines up three 1s in row 1, over two single ices and two double ices.
+    const char* board = R"(
+        1/ii 1 2/II 3
+        4    5 1    6
+        2    3 4    5
+        6    2 5    4)";
+    for (bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless screen" : "game screen");
+        ArtGame g(headless);
+        g.start(levelOf(board, {{"step", 10}, {"score", 100000}}, {{"candynumber", 6}}));
+        auto shown = [&](int64_t r, int64_t c) {
+            return headless ? g.headlessScreen->obstaclesAt(r, c) : g.screen->barriers().stackAt(r, c);
+        };
+        auto held = [&](int64_t r, int64_t c) {
+            std::vector<int64_t> out;
+            if (auto stack = g.logic().logicBarr.getBarr(r, c))
+                for (const auto& layer : *stack->barrList) out.push_back(layer->type);
+            return out;
+        };
+        using Types = std::vector<int64_t>;
+        for (int i = 0; i < 600 && !g.still(); ++i) g.step();
+        EXPECT_EQ(held(1, 1), (Types{gc::BarrierType::ICE_1, gc::BarrierType::ICE_1}));
+        EXPECT_EQ(shown(1, 3), (Types{gc::BarrierType::ICE_2, gc::BarrierType::ICE_2}));
+        g.logic().candySwapCallBack(makePos(2, 3), makePos(1, 3));
+        for (int i = 0; i < 6000 && (i < 2 || !g.still()); ++i) g.step();
+        ASSERT_TRUE(g.still());
+        EXPECT_EQ(held(1, 1), Types{});
+        EXPECT_FALSE(held(1, 3).empty());
+        for (int64_t c : {1, 3}) EXPECT_EQ(shown(1, c), held(1, c)) << "column " << c;
+    }
+}
+
 struct Played {
     const char* name;
     Json level;
