@@ -389,24 +389,23 @@ TEST(GameInfo, NumbersBeyondSixtyFourBitsReadAsTheNearestEndAndAreLogged) {
         world.log().contains("json number out of range for key: randseed", engine::LogLevel::Warning));
 }
 
-TEST(GameInfo, LimitsAndScoresOutsideTheirRangeMakeTheLevelUnplayable) {
+TEST(GameInfo, LimitsAndScoresBeyondWhatTheArithmeticHoldsMakeTheLevelUnplayable) {
     struct Case {
         const char* win;
         bool playable;
     };
     const Case cases[] = {
-        {R"({"step": 999, "time": 3600, "score": 1000000000})", true},
-        {R"({"barscore": 1000000000, "starscorelv1": 0, "starscorelv3": 1000000000})", true},
+        {R"({"step": 1500, "time": 7200, "score": 2000000000})", true},
+        {R"({"step": 9007199254740992, "time": 9007199254740992, "score": 9007199254740992})", true},
+        {R"({"barscore": 9007199254740992, "starscorelv1": 0, "starscorelv3": 4000000000})", true},
+        {R"({"step": -1, "time": -5, "score": -9007199254740992})", true},
         {R"({"step": -9223372036854775808})", false},
         {R"({"step": 18446744073709551614})", false},
-        {R"({"step": -1})", false},
-        {R"({"step": 1000})", false},
-        {R"({"time": -5})", false},
-        {R"({"time": 3601})", false},
-        {R"({"score": -1})", false},
+        {R"({"step": 9007199254740993})", false},
+        {R"({"time": -9007199254740993})", false},
         {R"({"score": 9223372036854775807})", false},
-        {R"({"barscore": 1000000001})", false},
-        {R"({"starscorelv1": -1})", false},
+        {R"({"barscore": 9007199254740993})", false},
+        {R"({"starscorelv1": -9223372036854775807})", false},
         {R"({"starscorelv2": 4611686018427387904})", false},
         {R"({"starscorelv3": 1e19})", false},
     };
@@ -415,6 +414,9 @@ TEST(GameInfo, LimitsAndScoresOutsideTheirRangeMakeTheLevelUnplayable) {
         auto why = info.unplayableReason();
         EXPECT_EQ(!why.has_value(), c.playable) << c.win << (why ? ": " + *why : "");
     }
+    auto why = level(R"({"wincondition": {"time": 9007199254740993}})").unplayableReason();
+    ASSERT_TRUE(why);
+    EXPECT_EQ(*why, "the time limit 9007199254740993 is beyond 9007199254740992 either way");
 }
 
 TEST(GameInfo, ListEntriesOffTheBoardOrOfNoKindAreSkippedWithAWarning) {
@@ -482,64 +484,122 @@ TEST(GameInfo, ListEntriesOffTheBoardOrOfNoKindAreSkippedWithAWarning) {
     }
 }
 
-TEST(GameInfo, TargetsOfNoKindOrBeyondTheirCountAreSkipped) {
+TEST(GameInfo, TargetsAreKeptWhateverTheirKindAndCountAndRefusedBeyondTheArithmetic) {
     engine::World world;
     GameInfo info = level(R"({"wincondition": {
-        "collect": [{"type": 7, "number": 999}, {"type": 0, "number": 1}, {"type": 11, "number": 1},
-                    {"type": 8, "number": -1}, {"type": 9, "number": 9223372036854775807}],
+        "collect": [{"type": 7, "number": 999}, {"type": 1, "number": 1000}, {"type": 11, "number": 1},
+                    {"type": 8, "number": -1}, {"type": 9, "number": 9007199254740992}],
         "obstacle": [{"type": 2, "number": 5}, {"type": 5, "number": 1}, {"type": 1, "number": 1000}],
         "othertask": [{"type": 1, "number": 81}, {"type": 2, "number": 82}, {"type": 2, "number": -3}]}})");
     ASSERT_TRUE(info.winCondition);
-    ASSERT_EQ(info.winCondition->collect.size(), 1u);
-    EXPECT_EQ(info.winCondition->collect[0].type, 7);
-    ASSERT_EQ(info.winCondition->obstacle.size(), 1u);
-    EXPECT_EQ(info.winCondition->obstacle[0].type, 2);
-    ASSERT_EQ(info.winCondition->otherTask.size(), 1u);
-    EXPECT_EQ(info.winCondition->otherTask[0].number, 81);
-    EXPECT_TRUE(world.log().contains("entries of collect", engine::LogLevel::Warning));
-    EXPECT_TRUE(world.log().contains("entries of obstacle", engine::LogLevel::Warning));
-    EXPECT_TRUE(world.log().contains("entries of othertask", engine::LogLevel::Warning));
+    const auto pairs = [](const std::vector<LevelTarget>& list) {
+        std::vector<std::pair<int64_t, int64_t>> out;
+        for (const LevelTarget& t : list) out.emplace_back(t.type, t.number);
+        return out;
+    };
+    using Pairs = std::vector<std::pair<int64_t, int64_t>>;
+    EXPECT_EQ(pairs(info.winCondition->collect),
+              (Pairs{{7, 999}, {1, 1000}, {11, 1}, {8, -1}, {9, 9007199254740992}}));
+    EXPECT_EQ(pairs(info.winCondition->obstacle), (Pairs{{2, 5}, {5, 1}, {1, 1000}}));
+    EXPECT_EQ(pairs(info.winCondition->otherTask), (Pairs{{1, 81}, {2, 82}, {2, -3}}));
+    EXPECT_FALSE(info.unplayableReason());
+    EXPECT_FALSE(world.log().contains("skipped"));
+
+    const struct {
+        const char* win;
+        const char* why;
+    } refused[] = {
+        {R"({"collect": [{"type": 7, "number": 9007199254740993}]})",
+         "the count of a target in collect 9007199254740993 is beyond 9007199254740992 either way"},
+        {R"({"obstacle": [{"type": -9223372036854775808, "number": 1}]})",
+         "the type of a target in obstacle -9223372036854775808 is beyond 9007199254740992 either way"},
+        {R"({"othertask": [{"type": 1, "number": 18446744073709551614}]})",
+         "the count of a target in othertask 9223372036854775807 is beyond 9007199254740992 either way"},
+    };
+    for (const auto& c : refused) {
+        auto why = level(("{\"wincondition\": " + std::string(c.win) + "}").c_str()).unplayableReason();
+        ASSERT_TRUE(why) << c.win;
+        EXPECT_EQ(*why, c.why);
+    }
 }
 
-TEST(GameInfo, WhatALevelListsPerCellIsKeptOnce) {
-    // The first entry for a cell (for obstacles: a cell and a layer kind; for turntables and boxes: any
-    // cell of the block) is kept, and every later one skipped with one warning line for the whole list.
+TEST(GameInfo, RepeatedEntriesForACellAreKeptInListOrderButOverlappingTurntables) {
+    // Obstacles stack, a later candy replaces an earlier one, drop exits and grass are kept as listed
+    // (the stores settle what two entries for one cell mean), boxes may overlap; only a turntable that
+    // shares a cell with an earlier one is skipped.
     engine::World world;
-    std::string obstacles = R"({"row": 2, "column": 2, "type": 2}, {"row": 2, "column": 2, "type": 1})";
-    for (int i = 0; i < 5000; ++i) obstacles += R"(, {"row": 2, "column": 2, "type": 2})";
-    const std::string text = R"({"boardrow": 5, "boardcolumn": 5, "obstacle": [)" + obstacles + R"(],
+    const std::string text = R"({"boardrow": 5, "boardcolumn": 5,
+        "obstacle": [{"row": 2, "column": 2, "type": 3}, {"row": 2, "column": 2, "type": 1},
+                     {"row": 2, "column": 2, "type": 3}],
         "outputlist": [{"row": 1, "column": 2}, {"row": 1, "column": 2}, {"row": 1, "column": 3}],
         "grasslist": [{"row": 3, "column": 3}, {"row": 3, "column": 3}],
-        "candylist": [{"row": 1, "column": 1, "type": 7, "subtype": 1}, {"row": 1, "column": 1, "type": 7, "subtype": 1},
-                      {"row": 1, "column": 1, "type": 0, "subtype": 1}],
+        "candylist": [{"row": 1, "column": 1, "type": 1, "subtype": 1}, {"row": 1, "column": 1, "type": 3, "subtype": 1}],
         "turntable": [{"row": 1, "column": 1, "type": 1}, {"row": 1, "column": 1, "type": 1},
                       {"row": 2, "column": 2, "type": 2}, {"row": 3, "column": 3, "type": 1}],
         "boxlist": [{"pos": {"row": 4, "column": 1}, "row": 2, "column": 2}, {"pos": {"row": 5, "column": 2}, "row": 1, "column": 2},
-                    {"pos": {"row": 4, "column": 3}, "row": 1, "column": 1}],
-        "wincondition": {"othertask": [{"type": 1, "number": 3}, {"type": 2, "number": 2}]}})";
+                    {"pos": {"row": 4, "column": 1}, "row": 1, "column": 1}],
+        "wincondition": {"othertask": [{"type": 1, "number": 3}, {"type": 2, "number": 3}]}})";
     GameInfo info = level(text.c_str());
-    ASSERT_EQ(info.obstacleInfo.size(), 2u);
-    EXPECT_EQ(info.obstacleInfo[0].type, gc::BarrierType::ICE_1);
+    ASSERT_EQ(info.obstacleInfo.size(), 3u);
+    EXPECT_EQ(info.obstacleInfo[0].type, gc::BarrierType::ICE_2);
     EXPECT_EQ(info.obstacleInfo[1].type, gc::BarrierType::ROPE);
-    EXPECT_EQ(info.outputList.size(), 2u);
+    EXPECT_EQ(info.obstacleInfo[2].type, gc::BarrierType::ICE_2);
+    EXPECT_EQ(info.outputList.size(), 3u);
     ASSERT_TRUE(info.grassList);
-    EXPECT_EQ(info.grassList->size(), 1u);
+    EXPECT_EQ(info.grassList->size(), 2u);
     ASSERT_TRUE(info.candyList);
-    EXPECT_EQ(info.candyList->size(), 1u);
+    ASSERT_EQ(info.candyList->size(), 2u);
+    EXPECT_EQ((*info.candyList)[1].type, 3);
+    ASSERT_TRUE(info.boxList);
+    ASSERT_EQ(info.boxList->size(), 3u);
+    EXPECT_EQ((*info.boxList)[1].pos->column, 2);
+    EXPECT_EQ((*info.boxList)[2].row, 1);
     ASSERT_EQ(info.turntables.size(), 2u);
     EXPECT_EQ(info.turntables[1].row, 3);
-    ASSERT_TRUE(info.boxList);
-    ASSERT_EQ(info.boxList->size(), 2u);
-    EXPECT_EQ((*info.boxList)[1].pos->column, 3);
+    EXPECT_FALSE(info.unplayableReason());
 
-    size_t obstacleLines = 0;
-    for (const auto& line : world.log().lines())
-        if (line.text.find("of obstacle repeating a layer") != std::string::npos) ++obstacleLines;
-    EXPECT_EQ(obstacleLines, 1u);
-    EXPECT_TRUE(world.log().contains("5000 entries of obstacle repeating a layer of its cell are skipped",
-                                     engine::LogLevel::Warning));
-    EXPECT_TRUE(world.log().contains("2 entries of turntable sharing a cell with an earlier one",
-                                     engine::LogLevel::Warning));
-    EXPECT_TRUE(world.log().contains("entry of boxlist covering a cell of an earlier box",
-                                     engine::LogLevel::Warning));
+    std::vector<std::string> warnings;
+    for (const auto& line : world.log().lines()) warnings.push_back(line.text);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("2 entries of turntable sharing a cell with an earlier one"),
+              std::string::npos);
+}
+
+TEST(GameInfo, ObstacleAndBoxListsLongerThanAnyBoardCouldUseAreRefusedUnread) {
+    auto withList = [](const char* key, const std::string& entry, size_t n) {
+        std::string list;
+        for (size_t i = 0; i < n; ++i) list += (i ? "," : "") + entry;
+        return R"({"boardrow": 9, "boardcolumn": 9, ")" + std::string(key) + "\": [" + list +
+               R"(], "wincondition": {"othertask": [{"type": 2, "number": 1}]}})";
+    };
+    const std::string stone = R"({"row": 4, "column": 4, "type": 4})";
+    const std::string box = R"({"pos": {"row": 1, "column": 1}, "row": 2, "column": 2})";
+    const struct {
+        const char* key;
+        const std::string& entry;
+        size_t length;
+        const char* why;
+    } cases[] = {
+        {"obstacle", stone, GameInfo::kMaxObstacleEntries, nullptr},
+        {"obstacle", stone, GameInfo::kMaxObstacleEntries + 1,
+         "the list obstacle of 325 entries is longer than 324"},
+        {"obstacle", stone, 200000, "the list obstacle of 200000 entries is longer than 324"},
+        {"boxlist", box, GameInfo::kMaxBoxEntries, nullptr},
+        {"boxlist", box, GameInfo::kMaxBoxEntries + 1, "the list boxlist of 82 entries is longer than 81"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.length));
+        GameInfo info = level(withList(c.key, c.entry, c.length).c_str());
+        auto why = info.unplayableReason();
+        const size_t read =
+            std::string(c.key) == "obstacle" ? info.obstacleInfo.size() : info.boxList->size();
+        if (!c.why) {
+            EXPECT_FALSE(why);
+            EXPECT_EQ(read, c.length);
+            continue;
+        }
+        ASSERT_TRUE(why);
+        EXPECT_EQ(*why, c.why);
+        EXPECT_EQ(read, 0u);
+    }
 }

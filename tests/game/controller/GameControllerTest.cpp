@@ -214,7 +214,7 @@ TEST_F(GameControllerTest, ALevelTheBoardCannotBeBuiltFromIsRefusedBeforeAnythin
           Json{{"candynumber", 11}},
           Json{{"wincondition", Json{{"step", std::numeric_limits<int64_t>::min()}}}},
           Json{{"wincondition", Json{{"step", std::numeric_limits<uint64_t>::max() - 1}}}},
-          Json{{"wincondition", Json{{"time", -1}}}},
+          Json{{"wincondition", Json{{"time", -(int64_t{1} << 53) - 1}}}},
           Json{{"wincondition", Json{{"score", uint64_t{1} << 62}}}}}) {
         screen->clearCalls();
         host.clear();
@@ -280,16 +280,29 @@ TEST_F(GameControllerTest, TurntablesThatShareCellsAreSetUpOnceAndAMoveOnThemEnd
     }
 }
 
-TEST_F(GameControllerTest, RepeatedObstacleEntriesStackOneLayerOfEachKind) {
-    Json obstacles = Json::array();
-    for (int i = 0; i < 3000; ++i)
-        obstacles.push_back(Json{{"row", 2}, {"column", 2}, {"type", gc::BarrierType::ICE_1}});
-    obstacles.push_back(Json{{"row", 2}, {"column", 2}, {"type", gc::BarrierType::ROPE}});
-    send(startMessage(Json{{"boardrow", 5}, {"boardcolumn", 5}, {"randseed", 2}, {"obstacle", obstacles}}));
+TEST_F(GameControllerTest, RepeatedObstacleEntriesStackInListOrderAndAListLongerThanABoardCouldUseIsRefused) {
+    auto layer = [](int64_t type) { return Json{{"row", 2}, {"column", 2}, {"type", type}}; };
+    send(startMessage(
+        Json{{"boardrow", 5},
+             {"boardcolumn", 5},
+             {"randseed", 2},
+             {"obstacle", Json::array({layer(gc::BarrierType::ICE_1), layer(gc::BarrierType::ROPE),
+                                       layer(gc::BarrierType::ICE_1)})}}));
     ASSERT_TRUE(game().initFinish());
     auto stack = logic().logicBarr.getBarr(2, 2);
     ASSERT_TRUE(stack);
-    EXPECT_EQ(stack->getBarrCount(), 2);
-    EXPECT_TRUE(world.log().contains("2999 entries of obstacle repeating a layer of its cell are skipped",
-                                     engine::LogLevel::Warning));
+    std::vector<int64_t> types;
+    for (const auto& l : *stack->barrList) types.push_back(l->type);
+    EXPECT_EQ(types,
+              (std::vector<int64_t>{gc::BarrierType::ICE_1, gc::BarrierType::ROPE, gc::BarrierType::ICE_1}));
+
+    screen->clearCalls();
+    host.clear();
+    send(startMessage(Json{{"boardrow", 5},
+                           {"boardcolumn", 5},
+                           {"randseed", 2},
+                           {"obstacle", Json(std::vector<Json>(3000, layer(gc::BarrierType::ICE_1)))}}));
+    EXPECT_TRUE(screenCalls().empty());
+    EXPECT_TRUE(world.log().contains(
+        "gameController: start refused, the list obstacle of 3000 entries is longer than 324"));
 }

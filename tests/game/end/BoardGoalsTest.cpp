@@ -102,5 +102,36 @@ TEST_F(BoardGoalsTest, ABoxOpensWhenTheLastObstacleOfItsAreaBreaksAndCountsTowar
     EXPECT_EQ(sent[0]["pass"], 2);
 }
 
+TEST_F(BoardGoalsTest, TwoOverlappingBoxesBothOpenAndMeetAGoalOfTwo) {
+    // The first box covers 1x1 and 2x1, the second 2x1 and 2x2: they share 2x1.
+    const char* board = R"(
+        1/i 1   2 3
+        2/i 5/i 1 6
+        3   2   4 5
+        6   4   5 4)";
+    const Json boxes = Json::array({{{"pos", {{"row", 1}, {"column", 1}}}, {"row", 2}, {"column", 1}},
+                                    {{"pos", {{"row", 2}, {"column", 1}}}, {"row", 1}, {"column", 2}}});
+    start(levelOf(board, {{"step", 10}, {"othertask", Json::array({{{"type", 2}, {"number", 2}}})}},
+                  {{"candynumber", 6}, {"boxlist", boxes}}));
+    ASSERT_EQ(logic().logicBox.getBoxList().size(), 2u);
+    swipe(2, 3, 1, 3);
+    settle();
+    EXPECT_TRUE(screen->callsNamed("showBoxAni").empty());
+
+    // Row 2 is now 2 5 2 6: swapping 2x2 with 3x2 lines up three 2s over the shared cell's ice and the
+    // second box's own; the shared cell counts for the first box, the other cell opens the second.
+    ASSERT_EQ(row(2), "2 5 2 6");
+    swipe(2, 2, 3, 2);
+    settle();
+    auto openings = screen->callsNamed("showBoxAni");
+    ASSERT_EQ(openings.size(), 2u);
+    EXPECT_EQ(openings[0]["args"][0], Json::parse(R"({"row":1,"column":1})"));
+    EXPECT_EQ(openings[1]["args"][0], Json::parse(R"({"row":2,"column":1})"));
+    EXPECT_EQ(logic().winCondition.getUserCollectBox(), 2);
+    auto sent = results();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["pass"], 2);
+}
+
 }  // namespace
 }  // namespace zarvoroot::testing

@@ -22,11 +22,18 @@ void skipped(std::string_view listKey, std::string_view why) {
     WARNING("GameInfo: an entry of " + std::string(listKey) + " " + std::string(why) + " is skipped");
 }
 
-// The object entries of the list under the key, each read by `read`.
+// The object entries of the list under the key, each read by `read`. A list longer than `most` is not
+// read and is noted in `overlong`.
 template <class Entry, class Read>
-std::optional<std::vector<Entry>> readList(const Json& j, std::string_view key, Read read) {
+std::optional<std::vector<Entry>> readList(const Json& j, std::string_view key, Read read,
+                                           std::optional<GameInfo::OverlongList>* overlong = nullptr,
+                                           size_t most = 0) {
     const Json* list = optArray(j, key);
     if (!list) return std::nullopt;
+    if (overlong && list->size() > most) {
+        if (!*overlong) *overlong = GameInfo::OverlongList{std::string(key), list->size(), most};
+        return std::vector<Entry>{};
+    }
     std::vector<Entry> out;
     for (const Json& entry : *list) {
         if (!entry.is_object()) {
@@ -133,10 +140,6 @@ std::string cellText(std::optional<int64_t> r, std::optional<int64_t> c) {
     return "at " + part(r) + "x" + part(c);
 }
 
-std::string numberText(int64_t type, int64_t number) {
-    return "of type " + std::to_string(type) + " and number " + std::to_string(number);
-}
-
 bool within(std::optional<int64_t> n, int64_t lo, int64_t hi) {
     return !n || (*n >= lo && *n <= hi);
 }
@@ -144,18 +147,8 @@ bool within(std::optional<int64_t> n, int64_t lo, int64_t hi) {
 // Marks over the cells of the largest board, rows and columns counted from 1.
 class CellMarks {
   public:
-    bool test(int64_t r, int64_t c, unsigned bit = 1) const { return (marks_[at(r, c)] & bit) != 0; }
-    void set(int64_t r, int64_t c, unsigned bit = 1) { marks_[at(r, c)] |= bit; }
-    // Marks the cell of an entry that names one; false, and logged in `again`, when it is marked already.
-    bool claim(std::optional<int64_t> r, std::optional<int64_t> c, SkipLog& again, unsigned bit = 1) {
-        if (!r || !c) return true;
-        if (test(*r, *c, bit)) {
-            again.add(cellText(r, c));
-            return false;
-        }
-        set(*r, *c, bit);
-        return true;
-    }
+    bool test(int64_t r, int64_t c) const { return marks_[at(r, c)]; }
+    void set(int64_t r, int64_t c) { marks_[at(r, c)] = true; }
     // Marks a block of `rows` by `columns` cells from (r, c) on; false, marking nothing, when one of its
     // cells is marked already.
     bool claimBlock(int64_t r, int64_t c, int64_t rows, int64_t columns) {
@@ -169,7 +162,7 @@ class CellMarks {
 
   private:
     static size_t at(int64_t r, int64_t c) { return static_cast<size_t>((r - 1) * kMaxBoardSide + (c - 1)); }
-    std::array<unsigned, kMaxBoardSide * kMaxBoardSide> marks_{};
+    std::array<bool, kMaxBoardSide * kMaxBoardSide> marks_{};
 };
 
 // Keeps the entries for which `keep` answers true, in order.
@@ -194,7 +187,6 @@ class LevelLists {
         turntables(info.turntables);
         if (info.candyList) candies(*info.candyList);
         if (info.boxList) boxes(*info.boxList);
-        if (info.winCondition) targets(*info.winCondition);
     }
 
   private:
@@ -215,32 +207,25 @@ class LevelLists {
         keepIf(list, [&](const LevelCell& e) { return onBoard(e.row, e.column, off); });
     }
 
-    // One layer of each kind on a cell: a repeated layer would only be drawn and walked again.
+    // Entries for one cell stack their layers in list order.
     void obstacles(std::vector<LevelCell>& list) const {
         namespace bt = GameConstants::BarrierType;
         SkipLog off(k::JSON_KEY_OBSTACLE, "off the board");
         SkipLog kind(k::JSON_KEY_OBSTACLE, "of no obstacle kind");
-        SkipLog again(k::JSON_KEY_OBSTACLE, "repeating a layer of its cell");
-        CellMarks layers;
         keepIf(list, [&](const LevelCell& e) {
             if (!onBoard(e.row, e.column, off)) return false;
             if (!within(e.type, bt::ROPE, bt::STONE)) {
                 kind.add(cellText(e.row, e.column) + " of type " + std::to_string(*e.type));
                 return false;
             }
-            return !e.type || layers.claim(e.row, e.column, again, 1u << *e.type);
+            return true;
         });
     }
 
-    // Drop exits and grass: at most one entry per cell.
+    // Drop exits and grass.
     void cells(std::vector<LevelCell>& list, std::string_view key) const {
         SkipLog off(key, "off the board");
-        SkipLog again(key, "repeating a cell");
-        CellMarks seen;
-        keepIf(list, [&](const LevelCell& e) {
-            if (!onBoard(e.row, e.column, off)) return false;
-            return seen.claim(e.row, e.column, again);
-        });
+        keepIf(list, [&](const LevelCell& e) { return onBoard(e.row, e.column, off); });
     }
 
     // A block lies wholly on the board and shares no cell with an earlier block: the screen keeps one
@@ -261,14 +246,13 @@ class LevelLists {
         });
     }
 
-    // One preset candy per cell, of a candy type and a special kind that exist.
+    // Preset candies of a candy type and a special kind that exist; a later entry for a cell replaces
+    // an earlier one when the store places them.
     void candies(std::vector<LevelCandy>& list) const {
         namespace ct = GameConstants::candytype;
         namespace sp = GameConstants::SpecCandyType;
         SkipLog off(k::JSON_KEY_CANDY_LIST, "off the board");
         SkipLog kind(k::JSON_KEY_CANDY_LIST, "of no candy type or kind");
-        SkipLog again(k::JSON_KEY_CANDY_LIST, "repeating a cell");
-        CellMarks seen;
         keepIf(list, [&](const LevelCandy& e) {
             if (!onBoard(e.row, e.column, off)) return false;
             if (!within(e.type, ct::CANDY_TYPE_UNDEFINE, ct::CANDY_TYPE_10) ||
@@ -277,15 +261,13 @@ class LevelLists {
                          " and kind " + std::to_string(e.subtype.value_or(0)));
                 return false;
             }
-            return seen.claim(e.row, e.column, again);
+            return true;
         });
     }
 
-    // A box covers cells of the board only, and none that an earlier box covers.
+    // A box covers cells of the board only; boxes may overlap.
     void boxes(std::vector<LevelBox>& list) const {
         SkipLog off(k::JSON_KEY_BOX_LIST, "that leave the board");
-        SkipLog overlap(k::JSON_KEY_BOX_LIST, "covering a cell of an earlier box");
-        CellMarks covered;
         keepIf(list, [&](const LevelBox& e) {
             const std::optional<int64_t> r = e.pos ? e.pos->row : std::nullopt;
             const std::optional<int64_t> c = e.pos ? e.pos->column : std::nullopt;
@@ -294,35 +276,7 @@ class LevelLists {
                 off.add(cellText(r, c));
                 return false;
             }
-            if (!r || !c || !e.row || !e.column) return true;
-            if (covered.claimBlock(*r, *c, *e.row, *e.column)) return true;
-            overlap.add(cellText(r, c));
-            return false;
-        });
-    }
-
-    // Targets name a kind that exists and a count that a game can reach; grass and box counts are
-    // bounded by the cells of the largest board.
-    void targets(LevelWinCondition& w) const {
-        namespace ct = GameConstants::candytype;
-        namespace bt = GameConstants::BarrierType;
-        auto bounded = [](std::vector<LevelTarget>& list, std::string_view key, int64_t lo, int64_t hi,
-                          int64_t most) {
-            SkipLog bad(key, "of no kind or with a count out of range");
-            keepIf(list, [&](const LevelTarget& t) {
-                if (t.type >= lo && t.type <= hi && t.number >= 0 && t.number <= most) return true;
-                bad.add(numberText(t.type, t.number));
-                return false;
-            });
-        };
-        bounded(w.collect, k::JSON_KEY_COLLECT, ct::CANDY_TYPE_1, ct::CANDY_TYPE_10,
-                GameInfo::kMaxTargetNumber);
-        bounded(w.obstacle, k::JSON_KEY_OBSTACLE, bt::ROPE, bt::STONE, GameInfo::kMaxTargetNumber);
-        SkipLog task(k::JSON_KEY_OTHER_TASK, "with a count out of range");
-        keepIf(w.otherTask, [&](const LevelTarget& t) {
-            if (t.number >= 0 && t.number <= kMaxBoardSide * kMaxBoardSide) return true;
-            task.add(numberText(t.type, t.number));
-            return false;
+            return true;
         });
     }
 
@@ -346,7 +300,8 @@ GameInfo GameInfo::fromLevel(const Json& j) {
     if (const Json* w = optObject(j, k::JSON_KEY_WIN_CONDITION)) info.winCondition = readWinCondition(*w);
     info.candyNumber = optInt(j, k::JSON_KEY_CANDY_NUMBER).value_or(info.candyNumber);
     info.obstacleInfo =
-        readList<LevelCell>(j, k::JSON_KEY_OBSTACLE, readCell).value_or(std::vector<LevelCell>{});
+        readList<LevelCell>(j, k::JSON_KEY_OBSTACLE, readCell, &info.overlongList, kMaxObstacleEntries)
+            .value_or(std::vector<LevelCell>{});
     info.candyList = readList<LevelCandy>(j, k::JSON_KEY_CANDY_LIST, readCandy);
     info.autoTest = levelJson::optBool(j, k::JSON_KEY_AUTO_TEST).value_or(false);
     info.level = optInt(j, k::JSON_KEY_LEVEL).value_or(0);
@@ -363,7 +318,7 @@ GameInfo GameInfo::fromLevel(const Json& j) {
     info.grassList = readList<LevelCell>(j, k::JSON_KEY_GRASS_LIST, readCell);
     info.turntables =
         readList<LevelCell>(j, k::JSON_KEY_TURNTABLE, readCell).value_or(std::vector<LevelCell>{});
-    info.boxList = readList<LevelBox>(j, k::JSON_KEY_BOX_LIST, readBox);
+    info.boxList = readList<LevelBox>(j, k::JSON_KEY_BOX_LIST, readBox, &info.overlongList, kMaxBoxEntries);
     LevelLists(info.row, info.column).check(info);
     return info;
 }
@@ -377,6 +332,9 @@ std::optional<GameInfo> GameInfo::fromTable(const Json& operationInfo) {
 }
 
 std::optional<std::string> GameInfo::unplayableReason() const {
+    if (overlongList)
+        return "the list " + overlongList->key + " of " + std::to_string(overlongList->length) +
+               " entries is longer than " + std::to_string(overlongList->most);
     auto side = [](int64_t n) { return n >= 1 && n <= kMaxBoardSide; };
     if (!side(row) || !side(column))
         return "the board of " + std::to_string(row) + " by " + std::to_string(column) +
@@ -387,21 +345,29 @@ std::optional<std::string> GameInfo::unplayableReason() const {
                std::to_string(GameConstants::candytype::CANDY_TYPE_6);
     if (!winCondition) return std::nullopt;
     const LevelWinCondition& w = *winCondition;
-    const struct {
-        const char* what;
-        int64_t value;
-        int64_t most;
-    } limits[] = {{"time limit", w.time, kMaxTimeLimit},
-                  {"step limit", w.step, kMaxStepLimit},
-                  {"target score", w.score, kMaxScore},
-                  {"bar score", w.barScore, kMaxScore},
-                  {"first star score", w.starScoreLv1, kMaxScore},
-                  {"second star score", w.starScoreLv2, kMaxScore},
-                  {"third star score", w.starScoreLv3, kMaxScore}};
-    for (const auto& l : limits)
-        if (l.value < 0 || l.value > l.most)
-            return std::string("the ") + l.what + " " + std::to_string(l.value) + " is outside 0 to " +
-                   std::to_string(l.most);
+    auto beyond = [](const std::string& what, int64_t value) -> std::optional<std::string> {
+        if (value >= -kMaxMagnitude && value <= kMaxMagnitude) return std::nullopt;
+        return "the " + what + " " + std::to_string(value) + " is beyond " + std::to_string(kMaxMagnitude) +
+               " either way";
+    };
+    const std::pair<const char*, int64_t> limits[] = {{"time limit", w.time},
+                                                      {"step limit", w.step},
+                                                      {"target score", w.score},
+                                                      {"bar score", w.barScore},
+                                                      {"first star score", w.starScoreLv1},
+                                                      {"second star score", w.starScoreLv2},
+                                                      {"third star score", w.starScoreLv3}};
+    for (const auto& [what, value] : limits)
+        if (auto why = beyond(what, value)) return why;
+    const std::pair<std::string_view, const std::vector<LevelTarget>*> targets[] = {
+        {k::JSON_KEY_COLLECT, &w.collect},
+        {k::JSON_KEY_OBSTACLE, &w.obstacle},
+        {k::JSON_KEY_OTHER_TASK, &w.otherTask}};
+    for (const auto& [key, list] : targets)
+        for (const LevelTarget& t : *list) {
+            if (auto why = beyond("type of a target in " + std::string(key), t.type)) return why;
+            if (auto why = beyond("count of a target in " + std::string(key), t.number)) return why;
+        }
     return std::nullopt;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // The level description that the host's start message carries. Every key that is absent, null or of
-// the wrong kind (logged) takes its default. List entries that name a cell off the board, a kind that
-// does not exist, or a cell (a cell and layer) that an earlier entry of the list already holds are
-// skipped with a warning, so that what stands on a cell is settled here, once; the other values are
-// kept as they came, and the match set-up asks `unplayableReason` before it plays them.
+// the wrong kind (logged) takes its default. List entries that name a cell off the board or an obstacle
+// or candy kind that does not exist, and turntables that share a cell with an earlier one, are skipped
+// with a warning; the other values are kept as they came, and the match set-up asks `unplayableReason`
+// before it plays them.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "zarvoroot/Pralix/Script/Bean/BeanUserInfo.h"
+#include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/common/script/Json.h"
 
@@ -60,11 +62,14 @@ struct LevelWinCondition {
 };
 
 struct GameInfo {
-    // The largest limits, scores and target counts that a playable level sets.
-    static constexpr int64_t kMaxTimeLimit = 3600;
-    static constexpr int64_t kMaxStepLimit = 999;
-    static constexpr int64_t kMaxScore = 1000000000;
-    static constexpr int64_t kMaxTargetNumber = 999;
+    // The largest size of a limit, score, target type or count: the game hands scores to the host as
+    // 64-bit reals, which hold every whole number only up to 2 to the 53rd, and the differences it takes
+    // of such numbers (steps left, time left, a target less its count) stay inside 64-bit whole numbers.
+    static constexpr int64_t kMaxMagnitude = int64_t{1} << 53;
+    // The longest obstacle and box lists: one layer of each of the four kinds on every cell of the
+    // largest board, and one box per top-left cell of it. A longer list is refused before it is read.
+    static constexpr size_t kMaxObstacleEntries = 4 * kMaxBoardSide * kMaxBoardSide;
+    static constexpr size_t kMaxBoxEntries = kMaxBoardSide * kMaxBoardSide;
 
     int64_t vs_type = GameConstants::vstype::GAME_VS_LOCAL;
     int64_t row = 8;
@@ -90,6 +95,13 @@ struct GameInfo {
     std::optional<std::vector<LevelCell>> grassList;
     std::vector<LevelCell> turntables;
     std::optional<std::vector<LevelBox>> boxList;
+    // A list longer than its bound, with its length as it came; such a list is not read.
+    struct OverlongList {
+        std::string key;
+        size_t length = 0;
+        size_t most = 0;
+    };
+    std::optional<OverlongList> overlongList;
 
     // Reads the first element of a start message's operation info. Nothing, with an error line, when
     // the operation info is not an array whose first element is an object.
@@ -98,8 +110,9 @@ struct GameInfo {
     static GameInfo fromLevel(const Json& level);
 
     // Why the level cannot be played (a board outside 1 to 9 rows or columns, a candy number below 3
-    // or above the number of colours, a time or step limit or a score below 0 or above its largest
-    // value), or nothing when it can.
+    // or above the number of colours, an obstacle or box list longer than its bound, a time or step
+    // limit, a score, or a target's type or count beyond `kMaxMagnitude` either way), or nothing when
+    // it can.
     std::optional<std::string> unplayableReason() const;
 
     // True when a duel should open with the guide banner: a guide flag other than 0 and a language.

@@ -377,12 +377,9 @@ void HeadlessScreen::breakLayer(int64_t row, int64_t column, int64_t type) {
     auto it = obstacles_.find({row, column});
     if (it == obstacles_.end()) return;
     auto& layers = it->second;
-    auto layer = std::find(layers.begin(), layers.end(), type);
-    if (layer == layers.end()) return;
-    if (type == gc::BarrierType::ICE_2)
-        *layer = gc::BarrierType::ICE_1;
-    else
-        layers.erase(layer);
+    // As in the store, a break takes every layer of its kind, and a double ice leaves one single ice.
+    if (std::erase(layers, type) > 0 && type == gc::BarrierType::ICE_2)
+        layers.push_back(gc::BarrierType::ICE_1);
     if (layers.empty()) obstacles_.erase(it);
 }
 
