@@ -3,6 +3,7 @@
 // the file is read. Files of a million empty lines, of 64 million (past the line cap), of 70,000 lines
 // of one face each (a 63 MB recording) and of the most faces that a file the engine reads can hold.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,8 +23,10 @@ namespace {
 
 using namespace zarvoroot;
 
-// Lets the process's peak resident set start again from the resident set now.
+// Hands the memory that earlier cases freed back to the system and lets the process's peak resident
+// set start again from the resident set now.
 void resetPeak() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
