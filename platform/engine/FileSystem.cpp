@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
+#include <utility>
 
 namespace engine {
 
@@ -41,6 +41,72 @@ struct Descriptor {
         if (fd >= 0) ::close(fd);
     }
 };
+
+// Where a path really leads: every link on it followed, the last part's and links to links included,
+// also where the rest of it does not exist yet. Nothing for links that loop or run too deep.
+std::optional<fs::path> followLinks(const fs::path& path) {
+    constexpr int kMaxLinks = 40;
+    std::error_code ec;
+    const fs::path start = fs::absolute(path, ec);
+    if (ec) return std::nullopt;
+    std::vector<fs::path> todo;  // the parts still to walk, the next one last
+    const auto walkNext = [&todo](const fs::path& rel) {
+        const std::vector<fs::path> parts(rel.begin(), rel.end());
+        todo.insert(todo.end(), parts.rbegin(), parts.rend());
+    };
+    walkNext(start.relative_path());
+    fs::path done = start.root_path();
+    int links = 0;
+    bool missing = false;  // below a part that does not exist nothing is a link
+    while (!todo.empty()) {
+        const fs::path part = std::move(todo.back());
+        todo.pop_back();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            done = done.parent_path();
+            continue;
+        }
+        fs::path next = done / part;
+        if (!missing) {
+            const fs::file_status status = fs::symlink_status(next, ec);
+            if (fs::is_symlink(status)) {
+                const fs::path target = fs::read_symlink(next, ec);
+                if (ec || ++links > kMaxLinks) return std::nullopt;
+                if (target.is_absolute()) done = target.root_path();
+                walkNext(target.relative_path());
+                continue;
+            }
+            missing = !fs::exists(status);
+        }
+        done = std::move(next);
+    }
+    return done;
+}
+
+// Writes `data` to `rel` (no link, "." or ".." in it) below `folder`, making the folders on the way, and
+// follows no link: one that has taken the place of a part meanwhile makes the write fail.
+bool writeBelow(const fs::path& folder, const fs::path& rel, const std::string& data) {
+    const std::vector<fs::path> parts(rel.begin(), rel.end());
+    if (parts.empty()) return false;
+    Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    for (size_t i = 0; dir.fd >= 0 && i + 1 < parts.size(); ++i) {
+        const char* name = parts[i].c_str();
+        if (::mkdirat(dir.fd, name, 0777) != 0 && errno != EEXIST) return false;
+        Descriptor sub{::openat(dir.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+        std::swap(dir.fd, sub.fd);
+    }
+    if (dir.fd < 0) return false;
+    Descriptor out{::openat(dir.fd, parts.back().c_str(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666)};
+    if (out.fd < 0) return false;
+    for (size_t written = 0; written < data.size();) {
+        const ssize_t n = ::write(out.fd, data.data() + written, data.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<size_t>(n);
+    }
+    return ::close(std::exchange(out.fd, -1)) == 0;
+}
 
 }  // namespace
 
@@ -132,7 +198,7 @@ void FileSystem::prepare() const {
     prepare(const_cast<FileSystem&>(*this));
 }
 
-std::optional<fs::path> FileSystem::resolve(const std::string& path) const {
+std::optional<FileSystem::Place> FileSystem::place(const std::string& path) const {
     prepare();
     auto colon = path.find(':');
     if (colon == std::string::npos) return std::nullopt;
@@ -146,15 +212,20 @@ std::optional<fs::path> FileSystem::resolve(const std::string& path) const {
         return std::nullopt;
     }
     const auto [mount, inner] = mountOf(scheme, rel);
-    const fs::path disk = inner.empty() ? mount->folder : mount->folder / inner;
+    return Place{mount, inner.empty() ? mount->folder : mount->folder / inner};
+}
+
+std::optional<fs::path> FileSystem::resolve(const std::string& path) const {
+    const std::optional<Place> at = place(path);
+    if (!at) return std::nullopt;
     // A link inside the folder may point anywhere: where the path really leads must be inside too.
     std::error_code ec;
-    const fs::path real = fs::weakly_canonical(disk, ec);
-    if (ec || !within(real, mount->real)) {
+    const fs::path real = fs::weakly_canonical(at->disk, ec);
+    if (ec || !within(real, at->mount->real)) {
         if (log_) log_->error("path leaves its scheme's folder through a link: " + path);
         return std::nullopt;
     }
-    return disk;
+    return at->disk;
 }
 
 bool FileSystem::exists(const std::string& path) const {
@@ -198,16 +269,20 @@ std::optional<std::string> FileSystem::read(const std::string& path) const {
 }
 
 bool FileSystem::write(const std::string& path, const std::string& data) {
-    auto p = resolve(path);
-    if (!p) return false;
+    const std::optional<Place> at = place(path);
+    if (!at) return false;
+    // Where the path leads once each link is followed, also one that leads to nothing yet, must be inside;
+    // the file is written there without following a link again.
+    const std::optional<fs::path> real = followLinks(at->disk);
+    if (!real || !within(*real, at->mount->real)) {
+        if (log_) log_->error("path leaves its scheme's folder through a link: " + path);
+        return false;
+    }
     std::error_code ec;
-    if (p->has_parent_path()) fs::create_directories(p->parent_path(), ec);
-    std::ofstream out(*p, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << data;
-    out.close();
-    stamps_.erase(p->string());
-    return static_cast<bool>(out);
+    if (!fs::is_directory(at->mount->real, ec)) fs::create_directories(at->mount->real, ec);
+    if (!writeBelow(at->mount->real, real->lexically_relative(at->mount->real), data)) return false;
+    stamps_.erase(at->disk.string());
+    return true;
 }
 
 bool FileSystem::makeDirectory(const std::string& path) {

@@ -57,6 +57,8 @@ class FileSystem {
     // The file's content; nothing for a path that does not resolve or a file that is missing, and, logged as
     // an error, for one that is no regular file or is larger than kMaxReadBytes.
     std::optional<std::string> read(const std::string& path) const;
+    // Writes the file, making its folders; refused, as a read is, when the place that its links lead to
+    // (the last part's too, also a link to nothing yet) lies outside the scheme's folder.
     bool write(const std::string& path, const std::string& data);
     bool makeDirectory(const std::string& path);
     // Creates one directory whose parent exists; on failure gives false and the system's reason.
@@ -83,6 +85,13 @@ class FileSystem {
         std::filesystem::path folder;
         std::filesystem::path real;  // the folder with its links resolved
     };
+    // A scheme path's mount and its disk path before its links are looked at.
+    struct Place {
+        const Mount* mount;
+        std::filesystem::path disk;
+    };
+    // Nothing for an unknown scheme or a path that climbs out of its folder by ".." (logged).
+    std::optional<Place> place(const std::string& path) const;
     // The mount that holds a scheme's relative path, and the path within its folder.
     std::pair<const Mount*, std::filesystem::path> mountOf(const std::string& scheme,
                                                            const std::filesystem::path& rel) const;

@@ -145,6 +145,63 @@ TEST_F(FileSystemTest, LinksLeadingOutOfTheirSchemesFolderAreRefused) {
     EXPECT_EQ(fs.read("docs:alias/own.json"), "own");
 }
 
+// A write lands where its links really lead, the last part's and links to links included, also when
+// nothing is there yet; one that would land outside its scheme's folder is refused and leaves nothing there.
+TEST_F(FileSystemTest, AWriteNeverFollowsALinkOutOfItsSchemesFolder) {
+    namespace stdfs = std::filesystem;
+    const stdfs::path root = world.folder() / "root", outside = world.folder() / "outside";
+    stdfs::create_directories(root / "sub");
+    stdfs::create_directories(outside);
+    std::ofstream(outside / "old.txt") << "old";
+    stdfs::create_symlink("../outside/secret.txt", root / "dangling");
+    stdfs::create_symlink("dangling", root / "hop");
+    stdfs::create_symlink(outside / "absolute.txt", root / "absolute");
+    stdfs::create_symlink("../outside/old.txt", root / "old");
+    stdfs::create_symlink("../outside/newdir", root / "folder");
+    stdfs::create_symlink("../outside", root / "up");
+    stdfs::create_symlink("loop2", root / "loop1");
+    stdfs::create_symlink("loop1", root / "loop2");
+    stdfs::create_symlink("sub/made.txt", root / "inside");
+    stdfs::create_symlink("inside", root / "insidehop");
+    stdfs::create_symlink("sub/deeper/made.txt", root / "insidedeep");
+    stdfs::create_directory_symlink("sub", root / "alias");
+    struct Case {
+        const char* path;
+        stdfs::path lands;  // empty: refused
+    } cases[] = {
+        {"root:dangling", {}},
+        {"root:hop", {}},
+        {"root:absolute", {}},
+        {"root:old", {}},
+        {"root:folder/sub/new.txt", {}},
+        {"root:up/newdir/new.txt", {}},
+        {"root:loop1", {}},
+        {"root:inside", root / "sub" / "made.txt"},
+        {"root:insidehop", root / "sub" / "made.txt"},
+        {"root:insidedeep", root / "sub" / "deeper" / "made.txt"},
+        {"root:alias/new/file.txt", root / "sub" / "new" / "file.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        world.log().clear();
+        EXPECT_EQ(fs.write(c.path, c.path), !c.lands.empty());
+        if (c.lands.empty()) {
+            EXPECT_TRUE(world.log().contains(
+                std::string("path leaves its scheme's folder through a link: ") + c.path, LogLevel::Error));
+        } else {
+            std::ifstream in(c.lands);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.path);
+        }
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : stdfs::recursive_directory_iterator(outside))
+        left.push_back(entry.path().lexically_relative(outside).generic_string());
+    EXPECT_EQ(left, std::vector<std::string>{"old.txt"});
+    std::ifstream old(outside / "old.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
+    EXPECT_TRUE(stdfs::is_symlink(root / "dangling"));
+}
+
 // A folder mounted at a sub-folder of a scheme takes the paths under it, with links confined to it.
 TEST_F(FileSystemTest, ASubFolderMountTakesThePathsBelowIt) {
     namespace stdfs = std::filesystem;

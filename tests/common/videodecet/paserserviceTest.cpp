@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine/World.h"
+#include "platform/engine/services/Service.h"
 #include "zarvoroot/common/script/videodecet/PointFileReader.h"
 #include "zarvoroot/common/script/videodecet/paserservice_action.h"
 #include "zarvoroot/common/script/videodecet/paserservice_body.h"
@@ -217,6 +218,50 @@ TEST(paserserviceTest, AFolderOrAPathThatCannotBeReadIsAnErrorBeforeAnyCallback)
                 << name << " " << path;
         }
     }
+}
+
+// A file of more lines than are read: the lines up to the cap each call back, the rest are not read.
+TEST(paserserviceTest, AFileIsReadUpToItsLineCap) {
+    engine::World world;
+    const std::string path = (world.folder() / "points.txt").string();
+    const size_t cap = pointfile::kMaxLines;
+    std::ofstream(path) << std::string(cap, '\n') << "1 2 3\n\n";
+    ServiceCallbackRegistry registry(world.newAgent());
+    size_t calls = 0;
+    auto [agent, index] = registry.RegisterCallback(serviceCallback([&](std::vector<double>) { ++calls; }));
+    EXPECT_TRUE(paserservice_body::PaserFile(agent, index, kVideo, path));
+    world.services().settle();
+    EXPECT_EQ(calls, cap);
+    EXPECT_TRUE(world.log().contains(
+        "point file:" + path + " holds more than " + std::to_string(cap) + " lines; the rest is not read",
+        engine::LogLevel::Warning));
+}
+
+// The parser in its worker waits for the frame to take the lines it handed over, so few lines are
+// ever queued for the frame, however long the file; they all arrive, in order, within one settle.
+TEST(paserserviceTest, LinesWaitForTheFrameFewAtATime) {
+    engine::World world;
+    const std::string path = (world.folder() / "points.txt").string();
+    const size_t inFlight = pointfile::kLinesInFlight, lines = 3 * inFlight + 5;
+    {
+        std::ofstream out(path);
+        for (size_t i = 0; i < lines; ++i) out << i << " 0\n";
+    }
+    ServiceCallbackRegistry registry(world.newAgent());
+    std::vector<double> firsts;
+    size_t mostQueued = 0;
+    auto [agent, index] = registry.RegisterCallback(serviceCallback([&](std::vector<double> values) {
+        firsts.push_back(values.at(0));
+        mostQueued = std::max(mostQueued, world.services().pendingDeliveries());
+    }));
+    engine::Service<PointFileParser> parser(world.services(), "videodecet.paserservice_body");
+    parser.post([agent = agent, index = index, path](PointFileParser&) {
+        paserservice_body::PaserFile(agent, index, kVideo, path);
+    });
+    world.services().settle();
+    ASSERT_EQ(firsts.size(), lines);
+    for (size_t i = 0; i < lines; ++i) ASSERT_EQ(firsts[i], double(i));
+    EXPECT_LT(mostQueued, inFlight);
 }
 
 }  // namespace

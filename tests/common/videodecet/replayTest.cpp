@@ -163,6 +163,47 @@ TEST_F(ReplayTest, FramesBeyondThePointFileHaveNoData) {
     for (const auto& p : d.pointrenders) EXPECT_FALSE(p->isshow);
 }
 
+// A point file whose link leads out of its folder is refused and read under no other path, also not
+// as the scheme path taken for a file of the working folder.
+TEST_F(ReplayTest, APointFileLinkedOutOfItsFolderGivesNoData) {
+    namespace fs = std::filesystem;
+    const fs::path data = std::string(ZARVORO_TEST_DATA) + "/videodecet", recording = world.folder() / "rec";
+    fs::create_directories(recording);
+    fs::create_directories(world.folder() / "outside");
+    for (const char* file : {"output0001.png", "output0002.png", "output0003.png"})
+        fs::copy_file(data / file, recording / file);
+    for (const char* file : {"action.txt", "body.txt"}) {
+        fs::copy_file(data / file, world.folder() / "outside" / file);
+        fs::create_symlink(world.folder() / "outside" / file, recording / file);
+        fs::copy_file(data / file, world.folder() / (std::string("out:") + file));
+    }
+    world.files().mount("out", recording);
+    windowsvideodetect_file faces;
+    windowsvideodetect_body body;
+    {
+        struct InWorldFolder {
+            fs::path working = fs::current_path();
+            ~InWorldFolder() { fs::current_path(working); }
+        } inWorldFolder;
+        fs::current_path(world.folder());
+        body.Initialize("out:", "output%04d.png", "body.txt");
+        faces.Initialize("out:", "output%04d.png", "action.txt");
+        world.services().settle();
+    }
+    faces.Update(0);
+    body.Update(0);
+    EXPECT_EQ(faces.GetFaces(), nullptr);
+    EXPECT_TRUE(faces.faceframes.empty());
+    EXPECT_EQ(body.GetBodyPoints(), std::nullopt);
+    for (const char* path : {"out:action.txt", "out:body.txt"}) {
+        EXPECT_TRUE(logged(std::string("path leaves its scheme's folder through a link: ") + path,
+                           engine::LogLevel::Error))
+            << path;
+        EXPECT_TRUE(logged(std::string("point file:") + path + " cannot be opened", engine::LogLevel::Error))
+            << path;
+    }
+}
+
 TEST_F(ReplayTest, ReplacedLandmarksAreFoundAgainOnTheNextLoop) {
     windowsvideodetect_file d;
     start(d, "output%04d.png", "action.txt");

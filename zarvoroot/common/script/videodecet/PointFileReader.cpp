@@ -1,8 +1,8 @@
 #include "zarvoroot/common/script/videodecet/PointFileReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <sstream>
 
 #include "platform/engine/FileSystem.h"
 #include "zarvoroot/common/script/utility.h"
@@ -35,26 +35,36 @@ void pushKeypoints(faceinfo& face, const double* pairs, int count) {
     for (int i = 0; i < count; ++i) face.PushKeypoint(pairs[2 * i], pairs[2 * i + 1]);
 }
 
-bool forEachLine(const std::string& fullpath, const std::function<void(const std::vector<double>&)>& f) {
+bool forEachLine(const std::string& fullpath,
+                 const std::function<engine::AgentReply(const std::vector<double>&)>& f) {
     std::string error;
     const auto text = engine::FileSystem::readDiskFile(fullpath, engine::FileSystem::kMaxReadBytes, error);
     if (!text) {
         ERROR("point file:" + fullpath + " cannot be opened: " + error);
         return false;
     }
-    std::istringstream in(*text);
-    std::string line;
-    int lineNumber = 0;
+    const std::string_view all = *text;
     const std::vector<double> empty;
-    while (std::getline(in, line)) {
+    size_t lineNumber = 0;
+    for (size_t start = 0; start < all.size();) {
+        if (lineNumber == kMaxLines) {
+            WARNING("point file:" + fullpath + " holds more than " + std::to_string(kMaxLines) +
+                    " lines; the rest is not read");
+            break;
+        }
+        const size_t end = std::min(all.find('\n', start), all.size());
+        const std::string_view line = all.substr(start, end - start);
+        start = end + 1;
         ++lineNumber;
+        engine::AgentReply reply;
         if (std::optional<std::vector<double>> values = numbers(line)) {
-            f(*values);
+            reply = f(*values);
         } else {
             WARNING("point file:" + fullpath + " line " + std::to_string(lineNumber) +
                     " holds a value that is not a number");
-            f(empty);
+            reply = f(empty);
         }
+        if (lineNumber % kLinesInFlight == 0) reply.get();
     }
     return true;
 }

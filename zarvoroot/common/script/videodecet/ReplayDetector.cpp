@@ -102,10 +102,13 @@ void ReplayDetector::startParserService(const std::string& module, ServiceCallba
         [agent = agent, index = index, parse = std::move(parse)](PointFileParser&) { parse(agent, index); });
 }
 
-std::string ReplayDetector::pointFilePath(const std::string& imagedoc, const std::string& pointfile) {
+std::optional<std::string> ReplayDetector::pointFilePath(const std::string& imagedoc,
+                                                         const std::string& pointfile) {
     const std::string path = imagedoc + pointfile;
     const auto resolved = engine::World::current().files().resolve(path);
-    return resolved ? resolved->string() : path;
+    if (resolved) return resolved->string();
+    ERROR("point file:" + path + " cannot be opened: it names no file inside a scheme's folder");
+    return std::nullopt;
 }
 
 }  // namespace zarvoroot

@@ -2,6 +2,7 @@
 // What the three replay detectors share: a recording played as the video by a sequence animation at 30
 // frames a second, the frame number handled last, the new-frame callbacks and the debug point renderers.
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -66,7 +67,9 @@ class ReplayDetector : public basevideodetect {
                                                                  : nullptr;
     }
     // The full path of the point file: the recording's folder followed directly by the file's name.
-    static std::string pointFilePath(const std::string& imagedoc, const std::string& pointfile);
+    // Nothing, logged, for a path that does not resolve inside its scheme's folder.
+    static std::optional<std::string> pointFilePath(const std::string& imagedoc,
+                                                    const std::string& pointfile);
 
   private:
     void startParserService(const std::string& module, ServiceCallback receiver,

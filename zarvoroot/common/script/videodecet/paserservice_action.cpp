@@ -45,7 +45,7 @@ bool PaserFile(const CallbackAgent& agent, int64_t index, engine::Vec2 videosize
                const std::string& fullpath) {
     return pointfile::forEachLine(fullpath, [&](const std::vector<double>& values) {
         ParsedLine line = ParseLine(values, videosize);
-        agent.CallbackFunction(index, std::move(line.faces), std::move(line.actions));
+        return agent.CallbackFunction(index, std::move(line.faces), std::move(line.actions));
     });
 }
 

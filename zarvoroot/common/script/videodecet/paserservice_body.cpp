@@ -18,7 +18,7 @@ bool PaserFile(const CallbackAgent& agent, int64_t index, engine::Vec2 /*videosi
                const std::string& fullpath) {
     return pointfile::forEachLine(fullpath, [&](const std::vector<double>& values) {
         ParsedLine line = ParseLine(values);
-        agent.CallbackFunction(index, std::move(line.values));
+        return agent.CallbackFunction(index, std::move(line.values));
     });
 }
 

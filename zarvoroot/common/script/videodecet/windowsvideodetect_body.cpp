@@ -12,12 +12,12 @@ void windowsvideodetect_body::Initialize(const std::string& imagedoc, const std:
     pointrenders.push_back(videoquad::makePoints(paserservice_body::GetKeyPointCount(), false));
     pointrenders.back()->SetShow(true);
     bodypoints.clear();
-    const std::string path = pointFilePath(imagedoc, pointfile);
+    const std::optional<std::string> path = pointFilePath(imagedoc, pointfile);
     startParser<std::vector<double>>(
         "videodecet.paserservice_body",
         [this](std::vector<double> values) { bodypoints.emplace_back(values.begin(), values.end()); },
         [path](const CallbackAgent& agent, int64_t index) {
-            paserservice_body::PaserFile(agent, index, {replayWidth, replayHeight}, path);
+            if (path) paserservice_body::PaserFile(agent, index, {replayWidth, replayHeight}, *path);
         });
 }
 

@@ -19,14 +19,14 @@ void windowsvideodetect_file::Initialize(const std::string& imagedoc, const std:
         pointrenders.push_back(videoquad::makePoints(paserservice_action::GetKeyPointCount()));
     actioninfos.clear();
     faceframes.clear();
-    const std::string path = pointFilePath(imagedoc, pointfile);
+    const std::optional<std::string> path = pointFilePath(imagedoc, pointfile);
     startParser<std::vector<faceinfo>, std::vector<actioninfo>>(
         "videodecet.paserservice_action",
         [this](std::vector<faceinfo> faces, std::vector<actioninfo> actions) {
             insertfunction(std::move(faces), std::move(actions));
         },
         [path](const CallbackAgent& agent, int64_t index) {
-            paserservice_action::PaserFile(agent, index, {replayWidth, replayHeight}, path);
+            if (path) paserservice_action::PaserFile(agent, index, {replayWidth, replayHeight}, *path);
         });
 }
 
