@@ -58,10 +58,11 @@ class LogicBox {
     // The first closed box, in the level's order, whose area holds the position.
     BeanBoxPtr getBoxByBarrBombPos(const BoardPosPtr& pos) const;
     static bool isPosExistInList(const BoardPosPtr& pos, const PosList* list);
-    // Opens the boxes with these top-left cells: animation, removal, treasure sound.
+    // Opens the boxes with these top-left cells: animation, removal, treasure sound; each box's collect
+    // flight counts as under way from here on.
     void showBoxScaleAni(const PosList* list);
     void clearBoxByPos(const BoardPosPtr& pos);
-    // Starts and counts the collect flight of the opened box at this top-left cell.
+    // Starts the collect flight of the opened box at this top-left cell, once its opening has played.
     void showColAni(const BoardPosPtr& pos);
 
     // The closed boxes in the level's order.
