@@ -46,7 +46,7 @@ PosListPtr LogicBox::getBoxPosListByBarrList(const BeanBarrierList* layers) cons
     for (const BeanBarrierInfoPtr& layer : *layers) {
         if (!layer) continue;
         BeanBoxPtr box = getBoxByBarrBombPos(makePos(layer->row, layer->column));
-        if (!box || !barriers_.isAllNoBarr(box->getAreaPosList())) continue;
+        if (!box || !barriers_.isAreaFree(box->getAreaPosList())) continue;
         if (!isPosExistInList(box->pos, opened.get())) opened->push_back(box->pos);
     }
     return opened->empty() ? nullptr : opened;

@@ -30,6 +30,9 @@ class LogicBoxBarriers {
     virtual ~LogicBoxBarriers() = default;
     // True when the list is not empty and none of its cells holds an obstacle.
     virtual bool isAllNoBarr(const PosListPtr& positions) const = 0;
+    // Whether a box over these cells may open: no cell holds an obstacle, and none waits for the single
+    // ice of a broken double ice.
+    virtual bool isAreaFree(const PosListPtr& positions) const = 0;
 };
 
 // The counter of box collect flights under way.
