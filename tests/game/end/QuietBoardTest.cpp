@@ -191,6 +191,27 @@ TEST_F(QuietBoardTest, ATurnWithoutAMatchInADecidedGameGoesOnToItsEnd) {
     EXPECT_EQ(entries.back()["detail"]["pass"], 2);
 }
 
+TEST_F(QuietBoardTest, AMoveWhoseWinningFlightIsStillInTheAirGoesOnAndTurnsItsTurntables) {
+    load("1 2\n3 4");
+    logic->winCondition.setWinConditionCollectCandy(2, 1);
+    turntables({{1, 1, 1}});
+    logic->checkTurntable = true;
+    logic->logicCollectOp.addCandyCollectOp(2, 1);
+    logic->checkGameOver();
+    EXPECT_EQ(logic->gameState, gameState::GAME_STATE_RUNNING);
+    EXPECT_EQ(count(ops(), cmd::GAME_COMMAND_SHOW_TURNTABLE), 1);
+
+    // The flight lands while the turntable turns: the game is won, and its end waits for the turn.
+    logic->showCollectFinish(1, 2);
+    ASSERT_EQ(logic->gameState, gameState::GAME_STATE_GAME_OVER);
+    EXPECT_EQ(only<GameViewGameOverOp>(ops()).size(), 1u);
+    turnsEnd();
+    auto entries = hostEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back()["operation"], int{gc::appop::APP_OP_GAME_OVER});
+    EXPECT_EQ(entries.back()["detail"]["pass"], 2);
+}
+
 TEST_F(QuietBoardTest, MatchesOfATurnAreBlownWithoutSpecials) {
     load(R"(
         1 2 1
