@@ -166,7 +166,8 @@ TEST_F(TimerTest, TheLastMoveIsJudgedByItsEndWhateverLimitRunsOutDuringIt) {
         if (c.tickAtLimit) {
             EXPECT_EQ(times().back(), 0) << c.what;
         }
-        frames(60);
+        // The move and its cascades: two colour bombs firing at one colour hit each of its candies twice.
+        frames(120);
         EXPECT_FALSE(logic().isMoveRunning()) << c.what;
         EXPECT_EQ(logic().gameState, gs::GAME_STATE_GAME_OVER) << c.what;
         ASSERT_EQ(shown("showGameOverInfo").size(), 1u) << c.what;

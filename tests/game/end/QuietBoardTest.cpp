@@ -64,6 +64,38 @@ TEST_F(QuietBoardTest, ALossWaitsForTheLastFlightInTheAir) {
     EXPECT_EQ(only<GameViewGameOverOp>(list)[0]->iswin, false);
 }
 
+TEST_F(QuietBoardTest, ALossWaitsForABoxThatStillOpens) {
+    load("1 2 1 3\n4 1 5 4");
+    logic->logicBox.init(1, logic.get());
+    std::vector<LevelBox> boxes = {LevelBox{LevelCell{1, 1, {}}, 1, 1}};
+    logic->logicBox.initBoxes(&boxes);
+    logic->winCondition.setWinConditionBoxNum(1);
+    logic->winCondition.addUserCollectBox(0);
+    logic->winCondition.setWinConditionStep(1);
+    logic->winCondition.increaseUserStep();
+    // The last step broke the box's only ice: the box opens, and its opening outlasts the fall.
+    auto layers = std::make_shared<BeanBarrierList>();
+    layers->push_back(std::make_shared<BeanBarrierInfo>(1, 1, gc::BarrierType::ICE_1));
+    logic->barrierBombDidFinish(1, 1, gc::BarrierType::ICE_1, layers);
+    ASSERT_EQ(only<GameViewShowBoxAni>(ops()).size(), 1u);
+    logic->checkGameOver();
+    EXPECT_EQ(logic->gameState, gameState::GAME_STATE_RUNNING);
+    EXPECT_TRUE(only<GameViewGameOverOp>(ops()).empty());
+
+    // The opening ends, the box flies to its goal and wins the game: the screen and the host are told
+    // the same result.
+    logic->boxScaleAniDidFinish(makePos(1, 1));
+    logic->showCollectFinish(4, 1);
+    auto over = only<GameViewGameOverOp>(ops());
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_EQ(over[0]->iswin, true);
+    logic->showGameOverInfoFinish();
+    auto entries = hostEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back()["operation"], int{gc::appop::APP_OP_GAME_OVER});
+    EXPECT_EQ(entries.back()["detail"]["pass"], 2);
+}
+
 TEST_F(QuietBoardTest, AQuietBoardWithoutAMoveIsReshuffled) {
     load(kNoMove);
     logic->winCondition.setWinConditionScore(5000);
@@ -152,6 +184,27 @@ TEST_F(QuietBoardTest, ATurnWithoutAMatchInADecidedGameGoesOnToItsEnd) {
     logic->winCondition.addUserScore(60);
     logic->checkGameOver();
     ASSERT_EQ(logic->gameState, gameState::GAME_STATE_GAME_OVER);
+    turnsEnd();
+    auto entries = hostEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back()["operation"], int{gc::appop::APP_OP_GAME_OVER});
+    EXPECT_EQ(entries.back()["detail"]["pass"], 2);
+}
+
+TEST_F(QuietBoardTest, AMoveWhoseWinningFlightIsStillInTheAirGoesOnAndTurnsItsTurntables) {
+    load("1 2\n3 4");
+    logic->winCondition.setWinConditionCollectCandy(2, 1);
+    turntables({{1, 1, 1}});
+    logic->checkTurntable = true;
+    logic->logicCollectOp.addCandyCollectOp(2, 1);
+    logic->checkGameOver();
+    EXPECT_EQ(logic->gameState, gameState::GAME_STATE_RUNNING);
+    EXPECT_EQ(count(ops(), cmd::GAME_COMMAND_SHOW_TURNTABLE), 1);
+
+    // The flight lands while the turntable turns: the game is won, and its end waits for the turn.
+    logic->showCollectFinish(1, 2);
+    ASSERT_EQ(logic->gameState, gameState::GAME_STATE_GAME_OVER);
+    EXPECT_EQ(only<GameViewGameOverOp>(ops()).size(), 1u);
     turnsEnd();
     auto entries = hostEntries();
     ASSERT_FALSE(entries.empty());

@@ -83,6 +83,7 @@ class FakeBarriers : public LogicBoxBarriers {
         }
         return true;
     }
+    bool isAreaFree(const PosListPtr& positions) const override { return isAllNoBarr(positions); }
 
     std::map<std::pair<int64_t, int64_t>, std::vector<int64_t>> layers;
 };

@@ -128,6 +128,9 @@ TEST_F(LogicBoxTest, OpensWithTheBlastThatClearsItsLastObstacle) {
     EXPECT_EQ(anis[0]->aniType, gc::BoxAniType::Scale);
     EXPECT_TRUE(box.getBoxList().empty());
     EXPECT_EQ(treasureSounds(), 1);
+    // The box's flight is under way from its opening on, before the flight itself is queued.
+    EXPECT_EQ(flights.box[1], 1);
+    EXPECT_TRUE(controller.opsOf<GameViewShowCollectInfoOp>().empty());
 
     openingsEnd();
     auto flightsQueued = controller.opsOf<GameViewShowCollectInfoOp>();

@@ -136,3 +136,47 @@ TEST_F(ObstacleTest, ASpecialBornOnIceBreaksTheIceAndScoresAtOnce) {
     EXPECT_EQ(scores[0], Json::parse(R"([{"row":3,"column":3},1060])"));
     EXPECT_EQ(logic().signalSpecNumber, 1);
 }
+
+TEST_F(ObstacleTest, ABoxStaysClosedWhileADoubleIceOfItsAreaWaitsForItsSingleIce) {
+    // A box over (1,1) and (1,2): a single ice and a double ice, hit by one blast.
+    const Json box = {
+        {"wincondition", {{"step", 10}, {"othertask", Json::array({{{"type", 2}, {"number", 1}}})}}},
+        {"boxlist", Json::array({{{"pos", {{"row", 1}, {"column", 1}}}, {"row", 1}, {"column", 2}}})}};
+    auto openings = [this] {
+        int n = 0;
+        for (const auto& op : logic().opInfos())
+            n += op->opType == gc::gamecommand::GAME_COMMAND_SHOW_BOX_ANI;
+        return n;
+    };
+    // The screen may report the two breaks in either order.
+    for (bool singleIceFirst : {true, false}) {
+        SCOPED_TRACE(singleIceFirst ? "single ice reported first" : "double ice reported first");
+        start("1/i 2/I 3\n4 5 1\n2 3 4", box);
+        auto wave = std::make_shared<BombList>();
+        LogicBombList::addNorBomb(wave, makePos(1, 1));
+        LogicBombList::addNorBomb(wave, makePos(1, 2));
+        auto damaged = logic().showBarrBomb(wave);
+        ASSERT_EQ(damaged->size(), 2u);
+        auto byType = [&](int64_t type) {
+            return (*damaged)[0]->type == type ? (*damaged)[0] : (*damaged)[1];
+        };
+        auto first = byType(singleIceFirst ? bt::ICE_1 : bt::ICE_2);
+        auto second = byType(singleIceFirst ? bt::ICE_2 : bt::ICE_1);
+        ASSERT_NE(first->type, second->type);
+        logic().barrierBombDidFinish(first->row, first->column, first->type, damaged);
+        EXPECT_EQ(openings(), 0);
+        logic().barrierBombDidFinish(second->row, second->column, second->type, damaged);
+        EXPECT_EQ(openings(), 0);
+        EXPECT_TRUE(logic().logicBarr.isHadBarrier(1, 2, bt::ICE_1));
+        EXPECT_EQ(logic().logicBox.getBoxList().size(), 1u);
+
+        // The second hit takes the single ice that came back and opens the box.
+        auto again = std::make_shared<BombList>();
+        LogicBombList::addNorBomb(again, makePos(1, 2));
+        auto last = logic().showBarrBomb(again);
+        ASSERT_EQ(last->size(), 1u);
+        logic().barrierBombDidFinish(1, 2, bt::ICE_1, last);
+        EXPECT_EQ(openings(), 1);
+        EXPECT_TRUE(logic().logicBox.getBoxList().empty());
+    }
+}

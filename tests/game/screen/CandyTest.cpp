@@ -6,6 +6,7 @@
 
 #include "ScreenFixture.h"
 #include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
+#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
 
 namespace zarvoroot::testing {
 namespace {
@@ -230,15 +231,43 @@ TEST_F(CandyTest, ExplosionsPlayTheirPartsAndReportTheirEvents) {
     EXPECT_EQ(candy(4, 4)->bombInfo->bombType, bt::PKG);
 }
 
-TEST_F(CandyTest, AnExplosionOrABirthThatReplacesAnotherReportsTheOldOneFirst) {
+TEST_F(CandyTest, AnExplosionReportsTheBirthItCutsShortButReplacesAnExplosionUnreported) {
     screen->showSpecialCandy(makePos(2, 3), 3, sp::VERTICAL_STRIPE);
     EXPECT_EQ(playing(2, 3), "show_ver_3");
     screen->showCandyBomb(bombs({bomb(2, 3, bt::NORMAL)}));
     EXPECT_EQ(receiver->calls, Lines{"specCandyShowFinish 2x3"});
     receiver->calls.clear();
+    // A cell blown again while its explosion plays (a colour bomb's ray landing on a cell that a
+    // special's blast has just set off) ends once, with the new record.
     screen->showCandyBomb(bombs({bomb(2, 3, bt::VER)}));
-    EXPECT_EQ(receiver->calls, (Lines{"candyBombDidFinish 2x3", "showCandyShowFinishPart1 2x3"}));
+    EXPECT_EQ(receiver->calls, Lines{"showCandyShowFinishPart1 2x3"});
     EXPECT_EQ(frames(180), (Lines{"60: showCandyShowFinishPart2 2x3", "120: candyBombDidFinish 2x3"}));
+}
+
+TEST(HeadlessCandyTest, AnExplosionReplacesOneStillPlayingUnreportedButNotAColourBombsCharge) {
+    resetBaseConstants();
+    auto screen = std::make_shared<HeadlessScreen>();
+    auto receiver = std::make_shared<RecordingReceiver>();
+    screen->setCallBack(receiver);
+    auto candies = std::make_shared<BeanGrid<BeanCandyInfo>>();
+    (*candies)[1][1] = std::make_shared<BeanCandyInfo>(2, sp::NORMAL, 1, 1);
+    (*candies)[1][2] = std::make_shared<BeanCandyInfo>(0, sp::RAY, 1, 2);
+    screen->initBoard(nullptr, 1, 2, gc::vstype::GAME_VS_LOCAL);
+    screen->initCandy(candies);
+    auto one = [](int64_t r, int64_t c, int64_t type) {
+        auto list = std::make_shared<BombList>();
+        (*list)[std::to_string(r) + "x" + std::to_string(c)] =
+            std::make_shared<BeanBombInfo>(makePos(r, c), type);
+        return list;
+    };
+    screen->showCandyBomb(one(1, 1, bt::NORMAL));
+    screen->showCandyBomb(one(1, 2, bt::RAY));
+    screen->showCandyBomb(one(1, 1, bt::NORMAL));
+    screen->showCandyBomb(one(1, 2, bt::NORMAL));
+    for (int i = 0; i < 3; ++i) screen->OnUpdate(1.0 / 60);
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"showRayShowFinish 1x2", "candyBombDidFinish 1x1",
+                                                         "candyBombDidFinish 1x2"}));
+    resetBaseConstants();
 }
 
 TEST_F(CandyTest, CellsWithoutWidgetsReportExplosionsAndBirthsAtOnce) {

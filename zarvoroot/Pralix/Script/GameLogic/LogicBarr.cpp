@@ -15,6 +15,7 @@ void LogicBarr::init(int64_t rowCount, int64_t columnCount) {
 void LogicBarr::clearAll() {
     barrList_.clear();
     index_.clear();
+    iceReturning_.clear();
 }
 
 void LogicBarr::clear(int64_t row, int64_t column) {
@@ -89,6 +90,22 @@ bool LogicBarr::isAllNoBarr(const PosListPtr& positions) const {
     for (const auto& pos : *positions)
         if (pos && isExistBarr(pos->row, pos->column)) return false;
     return true;
+}
+
+bool LogicBarr::isAreaFree(const PosListPtr& positions) const {
+    if (!isAllNoBarr(positions)) return false;
+    for (const auto& pos : *positions)
+        if (pos && isIceReturning(pos->row, pos->column)) return false;
+    return true;
+}
+
+void LogicBarr::markIceReturning(int64_t row, int64_t column) {
+    iceReturning_.insert({row, column});
+}
+
+void LogicBarr::returnIce(int64_t row, int64_t column) {
+    iceReturning_.erase({row, column});
+    addBarrier(row, column, gc::BarrierType::ICE_1);
 }
 
 BeanGridBarrierInfo* LogicBarr::storedOutside(int64_t row, int64_t column) const {

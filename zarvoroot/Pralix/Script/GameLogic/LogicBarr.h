@@ -2,6 +2,8 @@
 // The barrier store: the obstacle layers (ropes, ice, stones) that stand on the cells of the board
 // during a match. A cell's layer list is shared with every record handed out for it.
 #include <cstdint>
+#include <set>
+#include <utility>
 
 #include "zarvoroot/Pralix/Script/Bean/BeanGrid.h"
 #include "zarvoroot/Pralix/Script/Bean/BeanGridBarrierInfo.h"
@@ -42,6 +44,12 @@ class LogicBarr : public LogicBoxBarriers {
     bool isExistBarr(int64_t row, int64_t column) const;
     // True when the list is not empty and none of its cells holds a record.
     bool isAllNoBarr(const PosListPtr& positions) const override;
+    bool isAreaFree(const PosListPtr& positions) const override;
+    // A double ice at the cell has lost its layer; its single ice comes back once its break is shown.
+    void markIceReturning(int64_t row, int64_t column);
+    // The break of the cell's double ice has been shown: the single ice is back.
+    void returnIce(int64_t row, int64_t column);
+    bool isIceReturning(int64_t row, int64_t column) const { return iceReturning_.count({row, column}) > 0; }
 
   private:
     BeanGridBarrierInfo* stored(int64_t row, int64_t column) const {
@@ -56,6 +64,7 @@ class LogicBarr : public LogicBoxBarriers {
     int64_t maxCol_ = 0;
     BeanGrid<BeanGridBarrierInfo> barrList_;
     CellIndex<BeanGridBarrierInfo*> index_;
+    std::set<std::pair<int64_t, int64_t>> iceReturning_;
 };
 
 }  // namespace zarvoroot

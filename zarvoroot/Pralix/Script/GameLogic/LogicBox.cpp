@@ -46,7 +46,7 @@ PosListPtr LogicBox::getBoxPosListByBarrList(const BeanBarrierList* layers) cons
     for (const BeanBarrierInfoPtr& layer : *layers) {
         if (!layer) continue;
         BeanBoxPtr box = getBoxByBarrBombPos(makePos(layer->row, layer->column));
-        if (!box || !barriers_.isAllNoBarr(box->getAreaPosList())) continue;
+        if (!box || !barriers_.isAreaFree(box->getAreaPosList())) continue;
         if (!isPosExistInList(box->pos, opened.get())) opened->push_back(box->pos);
     }
     return opened->empty() ? nullptr : opened;
@@ -71,6 +71,9 @@ void LogicBox::showBoxScaleAni(const PosList* list) {
         controller_->gameViewShowBoxAni(pos, GameConstants::BoxAniType::Scale);
         clearBoxByPos(pos);
         toApp_.playTreasureBox();
+        // The box's flight is on its way from the opening on: a check of the board while the box still
+        // opens must not judge the goal without it.
+        flights_.addBoxCollectOp(kBoxFlightType, 1);
     }
 }
 
@@ -82,7 +85,6 @@ void LogicBox::clearBoxByPos(const BoardPosPtr& pos) {
 void LogicBox::showColAni(const BoardPosPtr& pos) {
     if (!isNeedBox() || !pos || !controller_) return;
     controller_->gameViewShowCollectBox(pos);
-    flights_.addBoxCollectOp(kBoxFlightType, 1);
 }
 
 }  // namespace zarvoroot

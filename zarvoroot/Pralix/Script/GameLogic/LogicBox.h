@@ -30,6 +30,9 @@ class LogicBoxBarriers {
     virtual ~LogicBoxBarriers() = default;
     // True when the list is not empty and none of its cells holds an obstacle.
     virtual bool isAllNoBarr(const PosListPtr& positions) const = 0;
+    // Whether a box over these cells may open: no cell holds an obstacle, and none waits for the single
+    // ice of a broken double ice.
+    virtual bool isAreaFree(const PosListPtr& positions) const = 0;
 };
 
 // The counter of box collect flights under way.
@@ -58,10 +61,11 @@ class LogicBox {
     // The first closed box, in the level's order, whose area holds the position.
     BeanBoxPtr getBoxByBarrBombPos(const BoardPosPtr& pos) const;
     static bool isPosExistInList(const BoardPosPtr& pos, const PosList* list);
-    // Opens the boxes with these top-left cells: animation, removal, treasure sound.
+    // Opens the boxes with these top-left cells: animation, removal, treasure sound; each box's collect
+    // flight counts as under way from here on.
     void showBoxScaleAni(const PosList* list);
     void clearBoxByPos(const BoardPosPtr& pos);
-    // Starts and counts the collect flight of the opened box at this top-left cell.
+    // Starts the collect flight of the opened box at this top-left cell, once its opening has played.
     void showColAni(const BoardPosPtr& pos);
 
     // The closed boxes in the level's order.

@@ -65,6 +65,7 @@ void LogicObstacle::clearBombBarrList(const BeanBarrierListPtr& list) {
 void LogicObstacle::clearBombBarr(int64_t row, int64_t column, int64_t type) {
     auto stack = c_.logicBarr.getBarr(row, column);
     if (!stack) return;
+    if (type == gc::BarrierType::ICE_2 && stack->hasLayer(type)) c_.logicBarr.markIceReturning(row, column);
     stack->delBarrByType(type);
     if (type == gc::BarrierType::STONE) c_.logicCandy.clearCandy(row, column);
     if (stack->getBarrCount() == 0) c_.logicBarr.clear(row, column);
@@ -72,8 +73,9 @@ void LogicObstacle::clearBombBarr(int64_t row, int64_t column, int64_t type) {
 
 void LogicObstacle::barrierBombDidFinish(int64_t row, int64_t column, int64_t type,
                                          const BeanBarrierListPtr& list) {
-    // A double ice loses its whole layer when hit and gets a single ice back once its break is shown.
-    if (type == gc::BarrierType::ICE_2) c_.logicBarr.addBarrier(row, column, gc::BarrierType::ICE_1);
+    // A double ice loses its whole layer when hit and gets a single ice back once its break is shown;
+    // until then no box over it opens.
+    if (type == gc::BarrierType::ICE_2) c_.logicBarr.returnIce(row, column);
     if (!c_.logicBox.isNeedBox()) return;
     auto opened = c_.logicBox.getBoxPosListByBarrList(list.get());
     c_.logicBox.showBoxScaleAni(opened.get());

@@ -85,6 +85,14 @@ void HeadlessScreen::finishEarly(const CandyWidgetPtr& widget, bool birth) {
     }
 }
 
+void HeadlessScreen::dropExplosions(const CandyWidgetPtr& widget) {
+    for (const auto& a : animations_)
+        if (a->widget == widget && a->bomb && !a->charge) {
+            a->stages.clear();
+            a->next = 0;
+        }
+}
+
 HeadlessScreen::CandyWidgetPtr HeadlessScreen::widgetAt(const BoardPosPtr& pos) const {
     if (!pos) return nullptr;
     auto it = candies_.find({pos->row, pos->column});
@@ -269,12 +277,15 @@ void HeadlessScreen::showCandyBomb(const BombListPtr& bombInfoList) {
             continue;
         }
         finishEarly(w, true);
+        // A new explosion replaces one still playing on the widget.
+        dropExplosions(w);
         BombListPtr list = bombInfoList;
         if (bomb->bombType == gc::BombType::RAY) {
             rayCharges_.insert({bomb->pos->row, bomb->pos->column});
-            animate({[this, bomb] { answer([&](GameRenderCallback& cb) { cb.showRayShowFinish(bomb); }); }},
-                    w)
-                ->bomb = true;
+            auto charge = animate(
+                {[this, bomb] { answer([&](GameRenderCallback& cb) { cb.showRayShowFinish(bomb); }); }}, w);
+            charge->bomb = true;
+            charge->charge = true;
             continue;
         }
         auto end = [this, bomb, list, w] {

@@ -154,8 +154,9 @@ class HeadlessScreen : public GameRenderInterface,
         std::vector<std::function<void()>> stages;
         size_t next = 0;
         int64_t due = 0;
-        bool birth = false;  // a special candy's birth, reported early by a bomb on the same widget
-        bool bomb = false;   // an explosion, reported early by a birth on the same widget
+        bool birth = false;   // a special candy's birth, reported early by a bomb on the same widget
+        bool bomb = false;    // an explosion, reported early by a birth on the same widget
+        bool charge = false;  // a colour bomb's charge, which another explosion on the widget leaves alone
         bool done() const { return next >= stages.size(); }
     };
     using AnimationPtr = std::shared_ptr<Animation>;
@@ -172,6 +173,8 @@ class HeadlessScreen : public GameRenderInterface,
     AnimationPtr animate(std::vector<std::function<void()>> stages, CandyWidgetPtr widget = nullptr);
     // Runs the remaining stages of the widget's animations of that kind now.
     void finishEarly(const CandyWidgetPtr& widget, bool birth);
+    // Drops the widget's explosions still playing, their events and ends unreported.
+    void dropExplosions(const CandyWidgetPtr& widget);
     CandyWidgetPtr widgetAt(const BoardPosPtr& pos) const;
     // Whether the widget's explosion of that record plays a part before the blast, at whose end the
     // first event comes; without one the event comes as the explosion starts, as on the game screen.

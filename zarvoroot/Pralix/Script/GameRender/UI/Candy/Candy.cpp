@@ -316,7 +316,9 @@ std::optional<std::string> Candy::getEndBombAniName() const {
 }
 
 void Candy::showCandyBomb(std::function<void(const BeanBombInfoPtr&)> done, const BeanBombInfoPtr& bomb) {
-    // A birth or an explosion still playing counts as ended, so its end is not lost.
+    // An explosion still playing is replaced, its events and its end unreported; a birth or any other
+    // operation under way counts as ended, so its end is not lost.
+    if (stage == st::CANDY_PLAY_ANI && ani == an::CANDY_ANI_BOMO) callback.drop();
     takeOver();
     bombInfo = bomb;
     ani = an::CANDY_ANI_BOMO;

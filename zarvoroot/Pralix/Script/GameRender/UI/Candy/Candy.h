@@ -89,7 +89,8 @@ class Candy : public BaseTouchClass, public AnimationOwner {
     void showNewCandyDisplay(int64_t type, CellCallback done);
     void showDropEnd(int64_t type, int64_t subtype, std::function<void()> done);
     void showDropRecover();
-    // A new explosion first completes what is under way, such as an explosion or a birth still playing.
+    // A new explosion replaces an explosion still playing unreported, and first completes anything else
+    // under way, such as a birth.
     void showCandyBomb(std::function<void(const BeanBombInfoPtr&)> done, const BeanBombInfoPtr& bomb);
 
     // Movement.
