@@ -377,6 +377,9 @@ std::optional<GameInfo> GameInfo::fromTable(const Json& operationInfo) {
 }
 
 std::optional<std::string> GameInfo::unplayableReason() const {
+    namespace vs = GameConstants::vstype;
+    if (vs_type != vs::GAME_VS_LOCAL && vs_type != vs::GAME_VS_ONLINE)
+        return "the versus type " + std::to_string(vs_type) + " is neither a level game (1) nor a duel (2)";
     auto side = [](int64_t n) { return n >= 1 && n <= kMaxBoardSide; };
     if (!side(row) || !side(column))
         return "the board of " + std::to_string(row) + " by " + std::to_string(column) +
