@@ -120,7 +120,8 @@ Module candyModule(CandyInterface& candies) {
              auto type = optWhole(a, 0), subtype = optWhole(a, 1);
              if (type && subtype) candies.setCandy(*type, *subtype, whole(a, 2, kRow), whole(a, 3, kColumn));
          }},
-        {"clearCandy", [&candies](const Args& a) { candies.clearCandy(optWhole(a, 0), optWhole(a, 1)); }},
+        {"clearCandy",
+         [&candies](const Args& a) { candies.clearCandy(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
         {"changeCandyPos", [&candies](const Args& a) { candies.changeCandyPos(pos(a, 0), pos(a, 1)); }},
         {"storeCandyCache", [&candies](const Args&) { candies.storeCandyCache(nullptr); }},
         {"getCandyCache", [&candies](const Args&) { candies.getCandyCache(); }},
