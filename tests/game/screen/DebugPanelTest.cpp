@@ -167,7 +167,8 @@ TEST_F(TestWinInterfaceTest, ANewLineHidesTheOldOneOnlyOnceItIsOnTheScreen) {
     const BaseAppTextNode* second = overlay.widget(Line::Score);
     EXPECT_TRUE(first->image->isshow);
     drawTexts();
-    EXPECT_FALSE(first->image->isshow);
+    // The old text has gone from the screen.
+    EXPECT_EQ(shownTexts(), std::set<std::string>{lastTextPicture()});
     EXPECT_TRUE(second->image->isshow);
     EXPECT_EQ(second->_layer, UIGlobal::layer_num::L_N_ROPE);
     EXPECT_FLOAT_EQ(second->_pos->y, static_cast<float>(baseConstants().screenhight * 10 / 32));
