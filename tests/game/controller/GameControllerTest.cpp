@@ -208,10 +208,10 @@ TEST_F(GameControllerTest, AMessageNestedTooDeepIsRefusedAtDecode) {
     EXPECT_TRUE(game().initFinish());
 }
 
-TEST_F(GameControllerTest, ALevelTheBoardCannotBeBuiltFromIsRefusedBeforeAnything) {
+TEST_F(GameControllerTest, AnUnplayableLevelIsRefusedBeforeAnything) {
     for (const Json& patch :
-         {Json{{"boardrow", 12}}, Json{{"boardcolumn", 0}}, Json{{"candynumber", 2}},
-          Json{{"candynumber", 11}},
+         {Json{{"vstype", 0}}, Json{{"vstype", 3}}, Json{{"vstype", -2}}, Json{{"boardrow", 12}},
+          Json{{"boardcolumn", 0}}, Json{{"candynumber", 2}}, Json{{"candynumber", 11}},
           Json{{"wincondition", Json{{"step", std::numeric_limits<int64_t>::min()}}}},
           Json{{"wincondition", Json{{"step", std::numeric_limits<uint64_t>::max() - 1}}}},
           Json{{"wincondition", Json{{"time", -(int64_t{1} << 53) - 1}}}},

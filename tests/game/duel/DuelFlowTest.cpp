@@ -2,6 +2,11 @@
 // and the server's push and the host's refresh that move the clock and draw the opponent.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+
 #include "game/duel/DuelFixture.h"
 
 namespace zarvoroot::testing {
@@ -72,6 +77,80 @@ TEST_F(DuelTest, TheHostsGameEndEndsADuelSilently) {
     EXPECT_TRUE(host.callsNamed("DoTaskInApp").empty());
     tick(2);
     EXPECT_EQ(logic().winCondition.getUserTime(), 0);
+}
+
+TEST_F(DuelTest, TheHostsGameEndDuringAMoveStopsItAndLeavesNothingRunning) {
+    // The canned duel's first move glides, explodes and falls over some ten frames of the headless
+    // screen; the game-end message comes before each of them.
+    for (int at = 0; at <= 12; ++at) {
+        startDuel();
+        readyGo();
+        logic().candySwapCallBack(makePos(1, 1), makePos(1, 2));
+        frames(at);
+        send(gameEnd());
+        frames(60);
+        EXPECT_FALSE(screen->busy()) << at;
+        EXPECT_EQ(logic().gameState, gs::GAME_STATE_GAME_OVER) << at;
+        EXPECT_FALSE(logic().isMoveRunning()) << at;
+    }
+}
+
+TEST_F(DuelTest, ADuelOverStaysOverWhateverTheMatchFinishedMessageOrTheReadyGoSays) {
+    struct Case {
+        const char* what;
+        std::function<void()> messages;
+    };
+    const Case cases[] = {
+        {"game end while the ready-go plays",
+         [this] {
+             send(matchFinished());
+             send(gameEnd());
+             frames(3);
+         }},
+        {"match finished after the game end",
+         [this] {
+             readyGo();
+             send(gameEnd());
+             host.clear();
+             send(matchFinished());
+             EXPECT_TRUE(sounds().empty());
+             frames(3);
+         }},
+    };
+    for (const Case& c : cases) {
+        startDuel();
+        c.messages();
+        EXPECT_EQ(logic().gameState, gs::GAME_STATE_GAME_OVER) << c.what;
+        // No swap is taken and nothing reaches the server.
+        const size_t reports = pkReports().size();
+        logic().candySwapCallBack(makePos(1, 1), makePos(1, 2));
+        EXPECT_EQ(pkReports().size(), reports) << c.what;
+        EXPECT_TRUE(queued<GameViewSwapCandyOp>().empty()) << c.what;
+    }
+}
+
+TEST_F(DuelTest, AWonLevelSendsItsResultOnceWhicheverFrameTheMatchFinishedMessageComesIn) {
+    std::ifstream in(std::string(ZARVORO_TEST_DATA) + "/end/level-won.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json level = Json::parse(text.str());
+    auto results = [this] { return entriesOf(gc::appop::APP_OP_GAME_OVER); };
+    // The level's one move wins it; its end, step rewards and result take some twenty frames.
+    auto play = [&](std::optional<int> messageAt) {
+        host.clear();
+        send(startMessage(level));
+        logic().candySwapCallBack(makePos(2, 3), makePos(1, 3));
+        for (int f = 0; f < 120; ++f) {
+            if (messageAt == f) send(matchFinished());
+            frames(1);
+        }
+        EXPECT_EQ(logic().gameState, gs::GAME_STATE_GAME_OVER);
+        return results();
+    };
+    const std::vector<Json> alone = play(std::nullopt);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0]["pass"], 2);
+    for (int at = 0; at <= 24; ++at) EXPECT_EQ(play(at), alone) << "message before frame " << at;
 }
 
 TEST_F(DuelTest, TheGuideBannerFollowsTheReadyGoInThePlayersLanguage) {

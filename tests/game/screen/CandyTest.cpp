@@ -270,6 +270,33 @@ TEST(HeadlessCandyTest, AnExplosionReplacesOneStillPlayingUnreportedButNotAColou
     resetBaseConstants();
 }
 
+TEST_F(CandyTest, TheRowAndColumnBombsHoldTheirCallbackAndStartNothing) {
+    struct Case {
+        void (Candy::*start)(std::function<void(const BeanBombInfoPtr&)>);
+        int64_t row, column;
+    };
+    for (Case c : {Case{&Candy::showCandyRowBomb, 3, 3}, Case{&Candy::showCandyColumnBomb, 4, 4}}) {
+        CandyPtr w = candy(c.row, c.column);
+        const std::string look = playing(c.row, c.column);
+        const int stage = w->stage;
+        int calls = 0;
+        ((*w).*c.start)([&](const BeanBombInfoPtr& b) {
+            ++calls;
+            EXPECT_EQ(b, nullptr);
+        });
+        EXPECT_EQ(w->ani, candyani::CANDY_ANI_BOMO);
+        EXPECT_EQ(w->stage, stage);
+        EXPECT_EQ(playing(c.row, c.column), look);
+        EXPECT_TRUE(w->busy());
+        frames(120);
+        EXPECT_EQ(calls, 0);
+        // An explosion that takes the widget reports the held callback as ended first.
+        screen->showCandyBomb(bombs({bomb(c.row, c.column, bt::NORMAL)}));
+        EXPECT_EQ(calls, 1);
+        frames(60);
+    }
+}
+
 TEST_F(CandyTest, CellsWithoutWidgetsReportExplosionsAndBirthsAtOnce) {
     screen->showCandyBomb(bombs({bomb(0, 3, bt::NORMAL)}));
     screen->showSpecialCandy(makePos(-1, 3), 2, sp::PACKING);

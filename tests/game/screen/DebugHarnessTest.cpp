@@ -52,6 +52,45 @@ TEST_F(DebugHarnessTest, CasesOfOperationsTheFacadesLackDoNothing) {
     }
 }
 
+TEST_F(DebugHarnessTest, ACaseFindsAnyOperationOfTheFacadesTheCasesLoad) {
+    namespace sp = GameConstants::SpecCandyType;
+    // Operations that none of the built-in cases names.
+    auto stack = std::make_shared<BeanBarrierList>();
+    stack->push_back(std::make_shared<BeanBarrierInfo>(3, 3, GameConstants::BarrierType::ICE_1));
+    auto barriers = std::make_shared<BeanGrid<BeanGridBarrierInfo>>();
+    (*barriers)[3][3] = std::make_shared<BeanGridBarrierInfo>(3, 3, stack);
+    screen->initBarrier(barriers);
+    runner.startCase(
+        {CandyCase::kCandy, "showSpecCandy", {makePos(2, 2), int64_t{3}, int64_t{sp::VERTICAL_STRIPE}}});
+    EXPECT_EQ(screen->candies().getCandy(2, 2)->candylayer->spine->playing(), "show_ver_3");
+    runner.startCase({CandyCase::kCandy, "showMoveTip", {int64_t{0}, makePos(1, 2)}});
+    EXPECT_EQ(screen->candies().getCandy(1, 2)->candylayer->spine->playing(), "tip_nor_2");
+    runner.startCase({CandyCase::kRay, "startRay", {makePos(1, 1), makePos(3, 3), makePos(4, 4)}});
+    EXPECT_EQ(screen->rays().getRay()->rayList.size(), 2u);
+    runner.startCase({CandyCase::kBarrier, "delGridBarr", {int64_t{3}, int64_t{3}}});
+    EXPECT_TRUE(screen->barriers().stackAt(3, 3).empty());
+    runner.startCase({CandyCase::kBanner, "showBanner", {int64_t{2}}});
+    runner.startCase({CandyCase::kBanner, "delBanner", {int64_t{2}}});
+    EXPECT_TRUE(screen->banners().banners().empty());
+    monsters.showMonster();
+    runner.startCase({MonsterCase::kMonster, "initialize", {}});
+    EXPECT_EQ(playing(2), "c3");
+}
+
+TEST_F(DebugHarnessTest, OperationsWhoseParametersNoCaseCarriesRunWithoutThemAndChangeNothing) {
+    for (const char* op : {"initCandyInfo", "showCandyBomb", "startDropCandyTrace", "startCandyRay",
+                           "storeCandyCache", "setCandyNormalByPosList", "turntableAni"}) {
+        runner.startCase({CandyCase::kCandy, op, {}});
+        EXPECT_TRUE(frames(2).empty()) << op;
+        EXPECT_FALSE(screen->busy()) << op;
+    }
+    for (const char* op : {"initBarrierList", "showBarrierBomb", "handleBarrBombFinish"}) {
+        runner.startCase({CandyCase::kBarrier, op, {}});
+        EXPECT_FALSE(screen->busy()) << op;
+    }
+    EXPECT_EQ(screen->candies().spareCount(), 0u);
+}
+
 TEST_F(DebugHarnessTest, CandyAnimationCasesPlayOnTheFirstCell) {
     CandyPtr first = screen->candies().getCandy(1, 1);
     runner.startCase(CandyCase::startAni(3));

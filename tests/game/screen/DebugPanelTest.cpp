@@ -1,11 +1,13 @@
 // The harness's buttons and its text overlay, driven by touches and by the host's text pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/screen/ScreenFixture.h"
+#include "platform/engine/scene/SceneQuery.h"
 #include "platform/host/PictureFile.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Monster/MonsterInterface.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/testWin/TestWinInterface.h"
@@ -80,15 +82,30 @@ TEST_F(DebugPanelTest, ThePanelsOwnTouchStartsNothingWithoutAPanel) {
 class TestWinInterfaceTest : public ScreenTest {
   protected:
     using Line = TestWinInterface::Line;
-    // Plays the host: draws the picture of every text task sent so far and completes it.
-    void drawTexts() {
-        for (const auto& task : host.tasksOfType(_TASK_OP_SHOW_TEXT)) {
+    // Plays the host: draws the picture of every text task sent so far and completes it, in the order
+    // of the tasks or the newest first.
+    void drawTexts(bool newestFirst = false) {
+        auto tasks = host.tasksOfType(_TASK_OP_SHOW_TEXT);
+        if (newestFirst) std::reverse(tasks.begin(), tasks.end());
+        for (const auto& task : tasks) {
             if (!done_.insert(task.opid).second) continue;
             auto body = nlohmann::json::parse(task.text);
             ASSERT_TRUE(
                 ::host::writePicture(world.files(), "root:" + body["dest"].get<std::string>(), 10, 10));
             main.onAppTaskFinish(task.opid, true, std::nullopt);
         }
+    }
+    // The picture the last text task asked for.
+    std::string lastTextPicture() const {
+        auto body = nlohmann::json::parse(host.tasksOfType(_TASK_OP_SHOW_TEXT).back().text);
+        return "root:" + body["dest"].get<std::string>();
+    }
+    // The host-drawn texts on the screen.
+    std::set<std::string> shownTexts() {
+        std::set<std::string> out;
+        for (const auto& w : engine::shownWidgets(world))
+            if (w.picture.rfind("root:text/", 0) == 0) out.insert(w.picture);
+        return out;
     }
     TestWinInterface overlay;
     std::set<int64_t> done_;
@@ -124,6 +141,21 @@ TEST_F(TestWinInterfaceTest, LinesCountTowardsTheirLimitsAndListTargetsInTheirOw
     EXPECT_EQ(overlay.text(Line::GameOver), "游戏胜利");
 }
 
+TEST_F(TestWinInterfaceTest, ALineSetAgainBeforeItsTextIsDrawnEndsWithOnlyTheNewestText) {
+    overlay.initialize();
+    int64_t score = 0;
+    for (bool newestFirst : {false, true}) {
+        SCOPED_TRACE(newestFirst ? "drawn newest first" : "drawn in order");
+        overlay.setUserScore(++score);
+        drawTexts();
+        overlay.setUserScore(++score);
+        overlay.setUserScore(++score);
+        const std::string newest = lastTextPicture();
+        drawTexts(newestFirst);
+        EXPECT_EQ(shownTexts(), std::set<std::string>{newest});
+    }
+}
+
 TEST_F(TestWinInterfaceTest, ANewLineHidesTheOldOneOnlyOnceItIsOnTheScreen) {
     overlay.initialize();
     overlay.setUserScore(10);
@@ -135,7 +167,8 @@ TEST_F(TestWinInterfaceTest, ANewLineHidesTheOldOneOnlyOnceItIsOnTheScreen) {
     const BaseAppTextNode* second = overlay.widget(Line::Score);
     EXPECT_TRUE(first->image->isshow);
     drawTexts();
-    EXPECT_FALSE(first->image->isshow);
+    // The old text has gone from the screen.
+    EXPECT_EQ(shownTexts(), std::set<std::string>{lastTextPicture()});
     EXPECT_TRUE(second->image->isshow);
     EXPECT_EQ(second->_layer, UIGlobal::layer_num::L_N_ROPE);
     EXPECT_FLOAT_EQ(second->_pos->y, static_cast<float>(baseConstants().screenhight * 10 / 32));

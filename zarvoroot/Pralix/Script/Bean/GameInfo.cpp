@@ -332,6 +332,9 @@ std::optional<GameInfo> GameInfo::fromTable(const Json& operationInfo) {
 }
 
 std::optional<std::string> GameInfo::unplayableReason() const {
+    namespace vs = GameConstants::vstype;
+    if (vs_type != vs::GAME_VS_LOCAL && vs_type != vs::GAME_VS_ONLINE)
+        return "the versus type " + std::to_string(vs_type) + " is neither a level game (1) nor a duel (2)";
     if (overlongList)
         return "the list " + overlongList->key + " of " + std::to_string(overlongList->length) +
                " entries is longer than " + std::to_string(overlongList->most);

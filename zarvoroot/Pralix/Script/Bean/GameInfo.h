@@ -109,10 +109,10 @@ struct GameInfo {
     // Reads one level object; anything but an object gives every default.
     static GameInfo fromLevel(const Json& level);
 
-    // Why the level cannot be played (a board outside 1 to 9 rows or columns, a candy number below 3
-    // or above the number of colours, an obstacle or box list longer than its bound, a time or step
-    // limit, a score, or a target's type or count beyond `kMaxMagnitude` either way), or nothing when
-    // it can.
+    // Why the level cannot be played (a versus type other than 1 or 2, a board outside 1 to 9 rows or
+    // columns, a candy number below 3 or above the number of colours, an obstacle or box list longer
+    // than its bound, a time or step limit, a score, or a target's type or count beyond `kMaxMagnitude`
+    // either way), or nothing when it can.
     std::optional<std::string> unplayableReason() const;
 
     // True when a duel should open with the guide banner: a guide flag other than 0 and a language.

@@ -434,14 +434,20 @@ void LogicController::genSpecCandy(const BoardPosPtr& pos, int64_t type, int64_t
 }
 
 bool LogicController::isMoveRunning() const {
+    namespace op = gc::LogicOpType;
+    // Once a game is over the end of a swap is ignored, and in a duel the end of a fall too: the move's
+    // chain stops there, and the cells and the move flag those ends would have cleared wait on nothing.
+    const bool over = gameState == gameState::GAME_STATE_GAME_OVER;
+    const bool chainStopped = over && isDuel();
     // The bomb-phase flag adds nothing to the ledger's BOMB set, so it is not asked.
-    if (playAni || rayTorayAni || logicRay.isSweepRunning()) return true;
+    if ((playAni && !chainStopped) || rayTorayAni || logicRay.isSweepRunning()) return true;
     // The obstacles a phase damaged and the cells of a sweep are records of what was hit, not
     // animations waited on.
-    namespace op = gc::LogicOpType;
     for (int key : {op::SWAP, op::BOMB, op::DROP, op::GEN_CANDY, op::SHOW_RAY_ANI, op::TURN_TABLE_CANDY_LIST,
-                    op::STEP_REWARD_CANDY, op::SHOW_STEP_REWARD_BEFORE_MOVE, op::SHOW_STEP_REWARD_MOVEING})
+                    op::STEP_REWARD_CANDY, op::SHOW_STEP_REWARD_BEFORE_MOVE, op::SHOW_STEP_REWARD_MOVEING}) {
+        if ((key == op::SWAP && over) || (key == op::DROP && chainStopped)) continue;
         if (!logicOp.isOpListEmpty(key)) return true;
+    }
     return false;
 }
 

@@ -197,7 +197,8 @@ class LogicController : public UIController,
     bool isTurntable() { return logicQuietBoard.isTurntable(); }
     // Shows the next step reward of a won game (see LogicStepReward); false when none is waiting.
     bool showStepReward() { return logicStepReward.showStepReward(); }
-    // True while any phase of a move or a reshuffle has still to report back; no swipe is taken then.
+    // True while any phase of a move or a reshuffle has still to report back an end the game waits on;
+    // no swipe is taken then.
     bool isMoveRunning() const;
 
     // The builders the board modules use.

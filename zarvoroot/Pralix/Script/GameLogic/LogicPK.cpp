@@ -56,6 +56,8 @@ void LogicPK::setUpDuel(const GameInfo& gameInfo) {
 }
 
 void LogicPK::showGamePage() {
+    // A decided game stays decided: neither a level nor a duel plays on after its result.
+    if (c_.gameState == gs::GAME_STATE_GAME_OVER) return;
     if (isLevelGame()) {
         c_.gameState = gs::GAME_STATE_RUNNING;
         return;
@@ -70,6 +72,8 @@ void LogicPK::showReadyGo() {
 }
 
 void LogicPK::readyGoDidFinish() {
+    // The duel ended while its ready-go played.
+    if (c_.gameState == gs::GAME_STATE_GAME_OVER) return;
     c_.gameState = gs::GAME_STATE_RUNNING;
     c_.gameViewStartCountDown();
     if (c_.pkGuideData) c_.showGuide(c_.pkGuideData->showGuide, c_.pkGuideData->lan);

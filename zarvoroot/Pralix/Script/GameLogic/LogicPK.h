@@ -30,6 +30,7 @@ class LogicPK {
     // to the time limit, the avatars, the combo side, the guide request.
     void setUpDuel(const GameInfo& gameInfo);
 
+    // The match-finished message and the end of the ready-go; neither changes a game that is over.
     void showGamePage();
     void showReadyGo();
     void readyGoDidFinish();

@@ -1,6 +1,9 @@
 #include "zarvoroot/Pralix/Script/GameTest/UnitTestManager.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
 #include "zarvoroot/Pralix/Script/GameRender/UI/Monster/MonsterInterface.h"
@@ -14,93 +17,210 @@ namespace zarvoroot {
 
 namespace {
 
+using Args = std::vector<CaseParam>;
+using Module = UnitTestManager::Module;
+
 // The parameter at i when it holds a T.
 template <class T>
-const T* arg(const std::vector<CaseParam>& args, size_t i) {
+const T* arg(const Args& args, size_t i) {
     return i < args.size() ? std::get_if<T>(&args[i]) : nullptr;
 }
 
-std::optional<double> number(const std::vector<CaseParam>& args, size_t i) {
+std::optional<double> number(const Args& args, size_t i) {
     if (auto* v = arg<int64_t>(args, i)) return static_cast<double>(*v);
     if (auto* v = arg<double>(args, i)) return *v;
     return std::nullopt;
 }
 
-int64_t whole(const std::vector<CaseParam>& args, size_t i, int64_t otherwise) {
+std::optional<int64_t> optWhole(const Args& args, size_t i) {
     auto* v = arg<int64_t>(args, i);
-    return v ? *v : otherwise;
+    return v ? std::optional(*v) : std::nullopt;
+}
+
+int64_t whole(const Args& args, size_t i, int64_t otherwise) {
+    return optWhole(args, i).value_or(otherwise);
+}
+
+bool flag(const Args& args, size_t i) {
+    auto* v = arg<bool>(args, i);
+    return v && *v;
+}
+
+BoardPosPtr pos(const Args& args, size_t i) {
+    auto* v = arg<BoardPosPtr>(args, i);
+    return v ? *v : nullptr;
+}
+
+// The cells from i on, or none when no parameter there is a cell.
+PosListPtr posList(const Args& args, size_t from) {
+    auto list = std::make_shared<PosList>();
+    for (size_t i = from; i < args.size(); ++i)
+        if (BoardPosPtr p = pos(args, i)) list->push_back(p);
+    return list->empty() ? nullptr : list;
+}
+
+// An operation whose parameters no case can carry (grids, bomb lists, fall legs, widgets) is called
+// without them, as a case without parameters calls any operation. A cell that a case leaves out is the
+// first cell, which every board has; any other number it leaves out makes it do nothing.
+constexpr int64_t kRow = UnitTestManager::kCaseRow;
+constexpr int64_t kColumn = UnitTestManager::kCaseColumn;
+
+Module candyModule(CandyInterface& candies) {
+    return {
+        {"name", [&candies](const Args&) { candies.name(); }},
+        {"preload", [&candies](const Args&) { candies.preload(); }},
+        {"initialize", [&candies](const Args&) { candies.initialize(); }},
+        {"update", [&candies](const Args& a) { candies.update(number(a, 0).value_or(0)); }},
+        {"clear", [&candies](const Args&) { candies.clear(); }},
+        {"busy", [&candies](const Args&) { candies.busy(); }},
+        {"initCandyInfo", [&candies](const Args&) { candies.initCandyInfo(nullptr); }},
+        {"setCandyNormalByPosList",
+         [&candies](const Args& a) { candies.setCandyNormalByPosList(posList(a, 0)); }},
+        {"showMoveTip", [&candies](const Args& a) { candies.showMoveTip(optWhole(a, 0), pos(a, 1)); }},
+        {"swapCandy", [&candies](const Args& a) { candies.swapCandy(pos(a, 0), pos(a, 1)); }},
+        {"turntableAni", [&candies](const Args& a) { candies.turntableAni(pos(a, 0), optWhole(a, 1)); }},
+        {"startDropCandyTrace",
+         [&candies](const Args& a) {
+             candies.startDropCandyTrace(nullptr, pos(a, 0), pos(a, 1), optWhole(a, 2), optWhole(a, 3));
+         }},
+        {"showCandyBomb", [&candies](const Args&) { candies.showCandyBomb(nullptr); }},
+        {"showSpecCandy",
+         [&candies](const Args& a) { candies.showSpecCandy(pos(a, 0), optWhole(a, 1), optWhole(a, 2)); }},
+        {"showNewCandyType",
+         [&candies](const Args& a) {
+             candies.showNewCandyType(optWhole(a, 0), optWhole(a, 1), optWhole(a, 2), optWhole(a, 3));
+         }},
+        {"showCandyRowBomb", [&candies](const Args& a) { candies.showCandyRowBomb(pos(a, 0)); }},
+        {"showCandyColumnBomb", [&candies](const Args& a) { candies.showCandyColumnBomb(pos(a, 0)); }},
+        {"moveCandy",
+         [&candies](const Args& a) {
+             auto row = optWhole(a, 0), column = optWhole(a, 1), targetRow = optWhole(a, 2),
+                  targetColumn = optWhole(a, 3);
+             if (row && column && targetRow && targetColumn)
+                 candies.moveCandy(*row, *column, *targetRow, *targetColumn);
+         }},
+        {"startCandyRay", [&candies](const Args&) { candies.startCandyRay(nullptr, nullptr); }},
+        // (name, loop, delay, row, column); the cases give the name alone.
+        {"startCandyAniByName",
+         [&candies](const Args& a) {
+             auto* name = arg<std::string>(a, 0);
+             if (name)
+                 candies.startCandyAniByName(*name, flag(a, 1), number(a, 2).value_or(0), whole(a, 3, kRow),
+                                             whole(a, 4, kColumn));
+         }},
+        {"endCandyAni",
+         [&candies](const Args& a) { candies.endCandyAni(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+        {"hideCandy",
+         [&candies](const Args& a) { candies.hideCandy(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+        {"testCandyRay", [&candies](const Args&) { candies.testCandyRay(); }},
+        {"getCandy",
+         [&candies](const Args& a) { candies.getCandy(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+        {"setCandy",
+         [&candies](const Args& a) {
+             auto type = optWhole(a, 0), subtype = optWhole(a, 1);
+             if (type && subtype) candies.setCandy(*type, *subtype, whole(a, 2, kRow), whole(a, 3, kColumn));
+         }},
+        {"clearCandy",
+         [&candies](const Args& a) { candies.clearCandy(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+        {"changeCandyPos", [&candies](const Args& a) { candies.changeCandyPos(pos(a, 0), pos(a, 1)); }},
+        {"storeCandyCache", [&candies](const Args&) { candies.storeCandyCache(nullptr); }},
+        {"getCandyCache", [&candies](const Args&) { candies.getCandyCache(); }},
+        {"getSwapCallback", [&candies](const Args&) { candies.getSwapCallback(); }},
+        {"spareCount", [&candies](const Args&) { candies.spareCount(); }},
+    };
+}
+
+Module rayModule(RayInterface& rays) {
+    return {
+        {"name", [&rays](const Args&) { rays.name(); }},
+        {"preload", [&rays](const Args&) { rays.preload(); }},
+        {"initialize", [&rays](const Args&) { rays.initialize(); }},
+        {"update", [&rays](const Args& a) { rays.update(number(a, 0).value_or(0)); }},
+        {"clear", [&rays](const Args&) { rays.clear(); }},
+        {"busy", [&rays](const Args&) { rays.busy(); }},
+        // The start cell, then the cells the rays fly to.
+        {"startRay", [&rays](const Args& a) { rays.startRay(pos(a, 0), posList(a, 1)); }},
+        {"show", [&rays](const Args&) { rays.show(); }},
+        {"hide", [&rays](const Args&) { rays.hide(); }},
+        {"getRay", [&rays](const Args&) { rays.getRay(); }},
+    };
+}
+
+Module barrierModule(GridBarrierInterface& barriers) {
+    return {
+        {"name", [&barriers](const Args&) { barriers.name(); }},
+        {"preload", [&barriers](const Args&) { barriers.preload(); }},
+        {"initialize", [&barriers](const Args&) { barriers.initialize(); }},
+        {"update", [&barriers](const Args& a) { barriers.update(number(a, 0).value_or(0)); }},
+        {"clear", [&barriers](const Args&) { barriers.clear(); }},
+        {"busy", [&barriers](const Args&) { barriers.busy(); }},
+        {"initBarrierList", [&barriers](const Args&) { barriers.initBarrierList(nullptr); }},
+        {"showBarrierBomb", [&barriers](const Args&) { barriers.showBarrierBomb(nullptr); }},
+        {"turntableAni", [&barriers](const Args& a) { barriers.turntableAni(pos(a, 0), optWhole(a, 1)); }},
+        {"handleBarrBombFinish",
+         [&barriers](const Args& a) {
+             if (auto type = optWhole(a, 2))
+                 barriers.handleBarrBombFinish(whole(a, 0, kRow), whole(a, 1, kColumn), *type);
+         }},
+        {"delGridBarr",
+         [&barriers](const Args& a) { barriers.delGridBarr(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+        {"getGridBarr",
+         [&barriers](const Args& a) { barriers.getGridBarr(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+        {"stackAt",
+         [&barriers](const Args& a) { barriers.stackAt(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+    };
+}
+
+Module bannerModule(BannerInterface& banners) {
+    return {
+        {"name", [&banners](const Args&) { banners.name(); }},
+        {"preload", [&banners](const Args&) { banners.preload(); }},
+        {"initialize", [&banners](const Args&) { banners.initialize(); }},
+        {"update", [&banners](const Args& a) { banners.update(number(a, 0).value_or(0)); }},
+        {"clear", [&banners](const Args&) { banners.clear(); }},
+        {"busy", [&banners](const Args&) { banners.busy(); }},
+        {"showBanner", [&banners](const Args& a) { banners.showBanner(optWhole(a, 0)); }},
+        {"hideBanner", [&banners](const Args&) { banners.hideBanner(); }},
+        {"delBanner", [&banners](const Args& a) { banners.delBanner(optWhole(a, 0)); }},
+        {"getBannerByType", [&banners](const Args& a) { banners.getBannerByType(optWhole(a, 0)); }},
+        {"getGuideBanner", [&banners](const Args&) { banners.getGuideBanner(); }},
+        {"banners", [&banners](const Args&) { banners.banners(); }},
+    };
+}
+
+Module monsterModule(MonsterInterface& monsters) {
+    return {
+        {"showMonster", [&monsters](const Args&) { monsters.showMonster(); }},
+        {"initialize", [&monsters](const Args&) { monsters.initialize(); }},
+        {"update", [&monsters](const Args& a) { monsters.update(number(a, 0).value_or(0)); }},
+        // (character, name, loop, delay); a case that starts with the name plays on character 1.
+        {"startMonsterAniByName",
+         [&monsters](const Args& a) {
+             const size_t at = arg<std::string>(a, 0) ? 0 : 1;
+             auto id = optWhole(a, 0);
+             auto* name = arg<std::string>(a, at);
+             if (name && (at == 0 || id))
+                 monsters.startMonsterAniByName(at == 0 ? UnitTestManager::kCaseCharacter : *id, *name,
+                                                flag(a, at + 1), number(a, at + 2).value_or(0));
+         }},
+        {"startAttack",
+         [&monsters](const Args& a) {
+             auto from = optWhole(a, 0), to = optWhole(a, 1);
+             if (from && to) monsters.startAttack(*from, *to, flag(a, 2));
+         }},
+        {"monster",
+         [&monsters](const Args& a) { monsters.monster(whole(a, 0, UnitTestManager::kCaseCharacter)); }},
+    };
 }
 
 }  // namespace
 
 UnitTestManager::UnitTestManager(GameRenderController& screen, MonsterInterface& monsters) {
-    CandyInterface& candies = screen.candies();
-    registerModule(CandyCase::kCandy,
-                   {{"swapCandy",
-                     [&candies](const std::vector<CaseParam>& a) {
-                         auto* from = arg<BoardPosPtr>(a, 0);
-                         auto* to = arg<BoardPosPtr>(a, 1);
-                         if (from && to) candies.swapCandy(*from, *to);
-                     }},
-                    // (name, loop, delay, row, column); the cases give the name alone.
-                    {"startCandyAniByName",
-                     [&candies](const std::vector<CaseParam>& a) {
-                         auto* name = arg<std::string>(a, 0);
-                         if (!name) return;
-                         auto* loop = arg<bool>(a, 1);
-                         candies.startCandyAniByName(*name, loop && *loop, number(a, 2).value_or(0),
-                                                     whole(a, 3, kCaseRow), whole(a, 4, kCaseColumn));
-                     }},
-                    {"endCandyAni",
-                     [&candies](const std::vector<CaseParam>& a) {
-                         candies.endCandyAni(whole(a, 0, kCaseRow), whole(a, 1, kCaseColumn));
-                     }},
-                    {"hideCandy",
-                     [&candies](const std::vector<CaseParam>& a) {
-                         candies.hideCandy(whole(a, 0, kCaseRow), whole(a, 1, kCaseColumn));
-                     }},
-                    {"moveCandy",
-                     [&candies](const std::vector<CaseParam>& a) {
-                         auto* row = arg<int64_t>(a, 0);
-                         auto* column = arg<int64_t>(a, 1);
-                         auto* targetRow = arg<int64_t>(a, 2);
-                         auto* targetColumn = arg<int64_t>(a, 3);
-                         if (row && column && targetRow && targetColumn)
-                             candies.moveCandy(*row, *column, *targetRow, *targetColumn);
-                     }},
-                    {"testCandyRay", [&candies](const std::vector<CaseParam>&) { candies.testCandyRay(); }}});
-    registerModule(CandyCase::kRay,
-                   {{"show", [&screen](const std::vector<CaseParam>&) { screen.rays().show(); }},
-                    {"hide", [&screen](const std::vector<CaseParam>&) { screen.rays().hide(); }}});
-    registerModule(CandyCase::kBarrier, {});
-    registerModule(CandyCase::kBanner,
-                   {{"showBanner", [&screen](const std::vector<CaseParam>& a) {
-                         auto* type = arg<int64_t>(a, 0);
-                         screen.banners().showBanner(type ? std::optional(*type) : std::nullopt);
-                     }}});
-    registerModule(
-        MonsterCase::kMonster,
-        {{"showMonster", [&monsters](const std::vector<CaseParam>&) { monsters.showMonster(); }},
-         {"initialize", [&monsters](const std::vector<CaseParam>&) { monsters.initialize(); }},
-         {"update",
-          [&monsters](const std::vector<CaseParam>& a) { monsters.update(number(a, 0).value_or(0)); }},
-         // (character, name, loop, delay); a case that starts with the name plays on character 1.
-         {"startMonsterAniByName",
-          [&monsters](const std::vector<CaseParam>& a) {
-              const size_t at = arg<std::string>(a, 0) ? 0 : 1;
-              auto* id = arg<int64_t>(a, 0);
-              auto* name = arg<std::string>(a, at);
-              auto* loop = arg<bool>(a, at + 1);
-              if (name && (at == 0 || id))
-                  monsters.startMonsterAniByName(at == 0 ? kCaseCharacter : *id, *name, loop && *loop,
-                                                 number(a, at + 2).value_or(0));
-          }},
-         {"startAttack", [&monsters](const std::vector<CaseParam>& a) {
-              auto* from = arg<int64_t>(a, 0);
-              auto* to = arg<int64_t>(a, 1);
-              auto* heavy = arg<bool>(a, 2);
-              if (from && to) monsters.startAttack(*from, *to, heavy && *heavy);
-          }}});
+    registerModule(CandyCase::kCandy, candyModule(screen.candies()));
+    registerModule(CandyCase::kRay, rayModule(screen.rays()));
+    registerModule(CandyCase::kBarrier, barrierModule(screen.barriers()));
+    registerModule(CandyCase::kBanner, bannerModule(screen.banners()));
+    registerModule(MonsterCase::kMonster, monsterModule(monsters));
 }
 
 UnitTestManager::~UnitTestManager() {

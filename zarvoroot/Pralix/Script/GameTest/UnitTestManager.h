@@ -27,7 +27,8 @@ class UnitTestManager {
     static constexpr int64_t kCaseColumn = 1;
     static constexpr int64_t kCaseCharacter = 1;
 
-    // The modules of the screen's facades and of the characters.
+    // Every public operation of the candy, ray, barrier and banner facades of the screen and of the
+    // characters, each under its module path.
     UnitTestManager(GameRenderController& screen, MonsterInterface& monsters);
     // A list still running stops with it.
     ~UnitTestManager();

@@ -315,6 +315,22 @@ std::optional<std::string> Candy::getEndBombAniName() const {
     }
 }
 
+void Candy::showCandyRowBomb(std::function<void(const BeanBombInfoPtr&)> done) {
+    holdBomb(std::move(done));
+}
+
+void Candy::showCandyColumnBomb(std::function<void(const BeanBombInfoPtr&)> done) {
+    holdBomb(std::move(done));
+}
+
+void Candy::holdBomb(std::function<void(const BeanBombInfoPtr&)> done) {
+    if (done)
+        callback.hold([this, done = std::move(done)] { done(bombInfo); });
+    else
+        callback.drop();
+    ani = an::CANDY_ANI_BOMO;
+}
+
 void Candy::showCandyBomb(std::function<void(const BeanBombInfoPtr&)> done, const BeanBombInfoPtr& bomb) {
     // An explosion still playing is replaced, its events and its end unreported; a birth or any other
     // operation under way counts as ended, so its end is not lost.

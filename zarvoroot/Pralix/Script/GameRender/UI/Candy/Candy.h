@@ -92,6 +92,10 @@ class Candy : public BaseTouchClass, public AnimationOwner {
     // A new explosion replaces an explosion still playing unreported, and first completes anything else
     // under way, such as a birth.
     void showCandyBomb(std::function<void(const BeanBombInfoPtr&)> done, const BeanBombInfoPtr& bomb);
+    // The row and column bombs: each holds its completion, called with the bomb record, as an explosion
+    // does, and starts nothing.
+    void showCandyRowBomb(std::function<void(const BeanBombInfoPtr&)> done);
+    void showCandyColumnBomb(std::function<void(const BeanBombInfoPtr&)> done);
 
     // Movement.
     void movePosition(const engine::Vec3& p, CellCallback done);
@@ -154,6 +158,8 @@ class Candy : public BaseTouchClass, public AnimationOwner {
   private:
     // A new operation takes the widget: what is under way is cut short and its completion reported.
     void takeOver();
+    // The row or column bomb's completion, in place of any held.
+    void holdBomb(std::function<void(const BeanBombInfoPtr&)> done);
     void fall(std::vector<CandyTrace> traces, int64_t type, int64_t subtype, std::function<void()> done);
     bool startAni();
     void dropPosition(const CandyTrace& leg, int64_t type, int64_t subtype, std::function<void()> done);

@@ -1,5 +1,7 @@
 #include "zarvoroot/Pralix/Script/GameRender/UI/testWin/TestWinInterface.h"
 
+#include <algorithm>
+
 #include "zarvoroot/Pralix/Script/GameRender/UIGlobal.h"
 #include "zarvoroot/common/script/base/baseConstants.h"
 #include "zarvoroot/common/script/base/utils.h"
@@ -123,30 +125,32 @@ void TestWinInterface::show(Line line, const std::string& text, double size, boo
     const auto& c = baseConstants();
     auto widget = std::make_shared<BaseAppTextNode>();
     Shown& shown = lines_[line];
+    // In the line before its text is asked for: a text the host drew earlier is on the screen at once.
+    shown.widgets.push_back(widget);
+    shown.text = text;
     std::function<void()> ready;
-    if (hidesPrevious && shown.widget) {
-        std::weak_ptr<BaseAppTextNode> previous = shown.widget;
-        ready = [previous] {
-            if (auto p = previous.lock()) p->SetShow(false);
-        };
-    }
+    if (hidesPrevious) ready = [this, line, self = widget.get()] { hideOlder(line, self); };
     widget->SetLayer(UIGlobal::layer_num::L_N_ROPE);
     widget->SetLocalPosition(
         engine::Vec3(0.0f, static_cast<float>(c.screenhight * heightOf(line) / 32), 0.0f));
     widget->CreateResource(text, size, engine::Vec4(0, 0, 0, 255), std::string(kFont), c.screenwidth,
                            BaseAppTextNode::ALIGNMENT_CENTER, true, std::move(ready));
     widget->SetShow(true);
-    if (hidesPrevious)
-        shown.previous = std::move(shown.widget);  // hidden by the new widget once it is on the screen
-    else if (shown.widget)
-        gameOver_.push_back(std::move(shown.widget));
-    shown.widget = std::move(widget);
-    shown.text = text;
+}
+
+void TestWinInterface::hideOlder(Line line, const BaseAppTextNode* newer) {
+    auto& widgets = lines_[line].widgets;
+    auto at =
+        std::find_if(widgets.begin(), widgets.end(), [newer](const auto& w) { return w.get() == newer; });
+    if (at == widgets.end()) return;
+    // Older texts the host has not drawn yet go too: they never show.
+    for (auto w = widgets.begin(); w != at; ++w) (*w)->SetShow(false);
+    widgets.erase(widgets.begin(), at);
 }
 
 const BaseAppTextNode* TestWinInterface::widget(Line line) const {
     auto it = lines_.find(line);
-    return it == lines_.end() ? nullptr : it->second.widget.get();
+    return it == lines_.end() || it->second.widgets.empty() ? nullptr : it->second.widgets.back().get();
 }
 
 std::string TestWinInterface::text(Line line) const {

@@ -42,18 +42,18 @@ class TestWinInterface {
 
   private:
     struct Shown {
-        std::shared_ptr<BaseAppTextNode> widget;
-        std::shared_ptr<BaseAppTextNode> previous;
+        // Oldest first, the newest last: the widgets of the line that no newer one has hidden yet (every
+        // game-over line, which hides none).
+        std::vector<std::shared_ptr<BaseAppTextNode>> widgets;
         std::string text;
     };
-    // Makes the line's new widget; the one it replaces is hidden once the new one is on the screen.
+    // Makes the line's new widget; once it is on the screen, the ones made before it go.
     void show(Line line, const std::string& text, double size = 20, bool hidesPrevious = true);
+    void hideOlder(Line line, const BaseAppTextNode* newer);
     std::string collectText(const std::string& title, const CollectMap& asked,
                             const std::map<int64_t, int64_t>& collected, const char* (*name)(int64_t)) const;
 
     std::map<Line, Shown> lines_;
-    // Earlier game-over lines stay until the overlay goes.
-    std::vector<std::shared_ptr<BaseAppTextNode>> gameOver_;
 };
 
 }  // namespace zarvoroot
