@@ -41,6 +41,13 @@ void LogicQuietBoard::keepPlayable() {
     c_.refreshCandy();
 }
 
+void LogicQuietBoard::reshuffleShown() {
+    if (c_.gameState != gs::GAME_STATE_RUNNING || c_.isMoveRunning()) return;
+    if (c_.getCanMove() || !c_.moveSearch.couldMoveWithNewColours()) return;
+    GAME_LOG("newCandyCreateFinish: the reshuffle left no move, the board is reshuffled again");
+    c_.refreshCandy();
+}
+
 bool LogicQuietBoard::isTurntable() {
     if (!c_.checkTurntable) return false;
     c_.checkTurntable = false;
