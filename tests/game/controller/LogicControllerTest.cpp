@@ -102,15 +102,15 @@ TEST_F(LogicControllerTest, FieldsAtConstructionAndAfterAReset) {
     // Kept from the previous game.
     EXPECT_EQ(logic->roomId, "room");
     EXPECT_TRUE(logic->autoTest);
+    EXPECT_EQ(logic->candyRandList, (std::vector<int64_t>{2, 3}));
     // What a move cut short left is gone.
     EXPECT_FALSE(logic->candybombAni);
     EXPECT_EQ(logic->signalSpecNumber, 0);
     EXPECT_EQ(logic->beforeSwapScore, 0);
-    EXPECT_TRUE(logic->candyRandList.empty());
 }
 
 // A game cut short in the middle of a move leaves nothing of the move to the next game: every field a
-// move writes is back to what a new controller holds.
+// move writes, but the remembered refill colours, is back to what a new controller holds.
 TEST_F(LogicControllerTest, AResetLeavesNothingOfAMoveCutShort) {
     const LogicController fresh;
     const auto record = [] {
@@ -135,7 +135,6 @@ TEST_F(LogicControllerTest, AResetLeavesNothingOfAMoveCutShort) {
     logic->candyMoveInfoList = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>(record());
     logic->candyDropInfos = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>(record());
     logic->newCreateCandyInfos = {{1, 2}, {4, 1}};
-    logic->candyRandList = {2, 3};
     logic->emptyPosList = std::make_shared<std::map<int64_t, PosList>>();
 
     logic->reset();
@@ -157,7 +156,6 @@ TEST_F(LogicControllerTest, AResetLeavesNothingOfAMoveCutShort) {
     EXPECT_EQ(logic->candyMoveInfoList, fresh.candyMoveInfoList);
     EXPECT_EQ(logic->candyDropInfos, fresh.candyDropInfos);
     EXPECT_EQ(logic->newCreateCandyInfos, fresh.newCreateCandyInfos);
-    EXPECT_EQ(logic->candyRandList, fresh.candyRandList);
     EXPECT_EQ(logic->emptyPosList, fresh.emptyPosList);
 }
 
