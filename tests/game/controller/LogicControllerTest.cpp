@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 #include "platform/host/GameApp.h"
 #include "zarvoroot/common/script/base/ZarvoMain.h"
@@ -229,6 +231,27 @@ TEST_F(LogicControllerTest, ABoardWithoutAMoveStartsWithAColourBombAndNoAnimatio
     EXPECT_EQ(candies().substr(0, 1), "*");
     for (const auto& op : list) EXPECT_NE(op->opType, cmd::GAME_COMMAND_SHOW_SPECIAL_CANDY);
     EXPECT_TRUE(logic->getCanMove());
+}
+
+TEST_F(LogicControllerTest, ALevelGameStartingWithoutAMoveOrAColourBombIsReshuffledAfterItsSetUp) {
+    // One column takes no colour bomb; with five cells new colours can give it a move, with three never.
+    const std::string column = R"({"randseed":2,"candynumber":3,"boardrow":5,"boardcolumn":1,"candylist":[
+        {"row":1,"column":1,"type":1},{"row":2,"column":1,"type":2},{"row":3,"column":1,"type":3},
+        {"row":4,"column":1,"type":1},{"row":5,"column":1,"type":2}]})";
+    auto list = setUp(column);
+    for (const auto& op : list) EXPECT_NE(op->opType, cmd::GAME_COMMAND_SHOW_NEW_CANDY);
+    auto after = logic->onUpdate();
+    EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                            [](const auto& op) { return op->opType == cmd::GAME_COMMAND_SHOW_NEW_CANDY; }),
+              5);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back()->opType, cmd::GAME_COMMAND_SHOW_BANNER);
+    EXPECT_TRUE(logic->playAni);
+
+    setUp(R"({"randseed":2,"candynumber":3,"boardrow":3,"boardcolumn":1})");
+    EXPECT_FALSE(logic->getCanMove());
+    EXPECT_TRUE(logic->onUpdate().empty());
+    EXPECT_FALSE(logic->playAni);
 }
 
 TEST_F(LogicControllerTest, TheSameLevelAndSeedGiveTheSameBoard) {

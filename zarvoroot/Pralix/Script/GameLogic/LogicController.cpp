@@ -117,6 +117,8 @@ UIController::OpList LogicController::initialize(const GameInfo& info) {
         logicPK.setUpDuel(info);
     } else {
         gameState = gs::GAME_STATE_RUNNING;
+        // A board that starts without a move and got no colour bomb: a reshuffle follows the set-up.
+        logicQuietBoard.offerAMove();
     }
     return setUp;
 }

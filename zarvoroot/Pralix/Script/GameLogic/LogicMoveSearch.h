@@ -32,7 +32,7 @@ class LogicMoveSearch {
     // for the screen to show the first new colour; with no colour to change it is not held. While the
     // colours of one reshuffle are still being shown no other starts: the screen's reports of the first
     // one's colours would otherwise release input in the middle of the second. The board is looked at
-    // again once the last colour is shown (LogicQuietBoard::reshuffleShown).
+    // again once the last colour is shown (LogicQuietBoard::offerAMove).
     void refreshCandy();
     // The screen has shown one new colour of the reshuffle; true when that was its last one.
     bool reshuffleShown() {

@@ -41,10 +41,10 @@ void LogicQuietBoard::keepPlayable() {
     c_.refreshCandy();
 }
 
-void LogicQuietBoard::reshuffleShown() {
+void LogicQuietBoard::offerAMove() {
     if (c_.gameState != gs::GAME_STATE_RUNNING || c_.isMoveRunning()) return;
     if (c_.getCanMove() || !c_.moveSearch.couldMoveWithNewColours()) return;
-    GAME_LOG("newCandyCreateFinish: the reshuffle left no move, the board is reshuffled again");
+    GAME_LOG("offerAMove: the board has no move, it is reshuffled");
     c_.refreshCandy();
 }
 

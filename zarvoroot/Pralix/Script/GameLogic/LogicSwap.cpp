@@ -230,7 +230,7 @@ void LogicSwap::newCandyCreateFinish(const BoardPosPtr&) {
     c_.idleTime = 0;
     c_.playAni = false;
     clearShownTips();
-    if (lastShown) c_.logicQuietBoard.reshuffleShown();
+    if (lastShown) c_.logicQuietBoard.offerAMove();
 }
 
 bool LogicSwap::isLastLine(const BoardPosPtr& pos) const {
