@@ -14,8 +14,8 @@ namespace zarvoro_soak {
 struct SoakResult {
     // What went wrong; empty for a sound game.
     std::string failure;
-    // What the game did that is doubtful but may be the level's own doing (a cell that no fall reaches,
-    // a board without moves, a duel whose clock does not end it); the game still counts as passed.
+    // What the game did that is doubtful but is the level's own doing (a cell that no fall reaches, a
+    // game that waits for good on a board that can never offer a move); the game still counts as passed.
     std::string open;
     // Every host call of the game in order, as sent.
     std::string hostOutput;
