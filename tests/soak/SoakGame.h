@@ -46,7 +46,8 @@ class SoakGame {
     static std::string compareScreens(const SoakResult& headless, const SoakResult& gameScreen);
     // On the game screen: starts the seed's game, sends its start message again (now and then after an
     // exit) at a seeded frame in the middle of a seeded move, and checks the new game as play does; it
-    // must also send the host what the game sends in a fresh process.
+    // must also send the host what the game sends in a fresh process that remembers the same last two
+    // refill colours, and that game must pass too.
     static SoakResult playRestarted(uint64_t seed);
 };
 
