@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <regex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -58,10 +57,21 @@ constexpr int64_t kHeadlessRoundFrames = 2 * kStagesPerRound;
 // Rounds beyond these add no frames: a game that explodes for ever is a lock too.
 constexpr int64_t kMaxRounds = 600;
 
+// The line with every list of task ids ("opid":"2,3") emptied.
+std::string withoutTaskLists(std::string line) {
+    static const std::string key = "\"opid\":\"";
+    for (size_t at = line.find(key); at != std::string::npos; at = line.find(key, at)) {
+        at += key.size();
+        size_t end = at;
+        while (end < line.size() && ((line[end] >= '0' && line[end] <= '9') || line[end] == ',')) ++end;
+        if (end < line.size() && line[end] == '"') line.erase(at, end - at);
+    }
+    return line;
+}
+
 // The host calls that are the game's: without the task ids, which count the tasks of the whole process
 // (also where a call lists the tasks it drops), and without the process's frame-rate reports.
 std::string gameCalls(const std::string& output) {
-    static const std::regex taskList("\"opid\":\"[0-9,]*\"");
     const std::string fps = "SendDataWithCode " + std::to_string(zarvoroot::_CODE_FPS) + " ";
     std::string out;
     size_t from = 0;
@@ -74,12 +84,85 @@ std::string gameCalls(const std::string& output) {
         const size_t first = line.find(' ');
         const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
         const size_t third = second == std::string::npos ? second : line.find(' ', second + 1);
-        out += std::regex_replace(
-            third == std::string::npos ? line : line.substr(0, second) + line.substr(third), taskList,
-            "\"opid\":\"\"");
+        out +=
+            withoutTaskLists(third == std::string::npos ? line : line.substr(0, second) + line.substr(third));
         out += '\n';
     }
     return out;
+}
+
+// Proves from the board that no move can ever come of it, new colours or not: no swap of two neighbouring
+// candies that may be swapped is one of two specials or takes a colour bomb (but onto a collect item), and
+// none brings a candy into a line of three cells whose two other candies could share its colour. A plain
+// untied candy can take any drawn colour; every other candy keeps its own, and a colour bomb or a collect
+// item lines up with none.
+bool noMoveCanEverCome(const zarvoroot::LogicController& logic) {
+    namespace ct = gc::candytype;
+    namespace st = gc::SpecCandyType;
+    auto candyAt = [&](int64_t r, int64_t c) -> zarvoroot::BeanCandyInfoPtr {
+        if (r < 1 || r > logic.row || c < 1 || c > logic.column) return nullptr;
+        auto candy = logic.logicCandy._getCandy(r, c);
+        return candy && candy->isValid() ? candy : nullptr;
+    };
+    auto roped = [&](int64_t r, int64_t c) {
+        return logic.logicBarr.isHadBarrier(r, c, gc::BarrierType::ROPE);
+    };
+    auto swappable = [&](int64_t r, int64_t c) {
+        return candyAt(r, c) && !roped(r, c) && logic.logicBoard.isGridValid(r, c) &&
+               !logic.logicBarr.isDropInvalid(r, c);
+    };
+    // The colours a cell can lend to a line: none, every drawn colour (0), or its own.
+    auto lends = [&](int64_t r, int64_t c) -> std::optional<int64_t> {
+        auto candy = candyAt(r, c);
+        if (!candy || candy->type == ct::CANDY_TYPE_UNDEFINE || candy->type >= ct::CANDY_TYPE_7)
+            return std::nullopt;
+        if (candy->subtype == st::NORMAL && !roped(r, c)) return 0;
+        return candy->type;
+    };
+    auto share = [&](const std::vector<std::optional<int64_t>>& cells) {
+        std::set<int64_t> own;
+        bool drawn = false;
+        for (const auto& colour : cells) {
+            if (!colour) return false;
+            if (*colour == 0)
+                drawn = true;
+            else
+                own.insert(*colour);
+        }
+        if (own.size() > 1) return false;
+        return !drawn || own.empty() || *own.begin() <= logic.candyNumber;
+    };
+    const int64_t steps[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    for (int64_t r = 1; r <= logic.row; ++r)
+        for (int64_t c = 1; c <= logic.column; ++c)
+            for (const auto& [dr, dc] : steps) {
+                if (!swappable(r, c) || !swappable(r + dr, c + dc)) continue;
+                auto a = candyAt(r, c), b = candyAt(r + dr, c + dc);
+                if (a->subtype != st::NORMAL && b->subtype != st::NORMAL) return false;
+                // A colour bomb goes with any candy but a plain collect item.
+                if (a->subtype == st::RAY && !ct::isCollectItem(b->type)) return false;
+            }
+    // Every line of three cells, each cell of it, and each neighbour of that cell off the line.
+    for (int64_t r = 1; r <= logic.row; ++r)
+        for (int64_t c = 1; c <= logic.column; ++c)
+            for (const auto& [lr, lc] : {std::pair<int64_t, int64_t>{0, 1}, {1, 0}})
+                for (int64_t i = 0; i < 3; ++i) {
+                    const int64_t pr = r + i * lr, pc = c + i * lc;
+                    std::vector<std::pair<int64_t, int64_t>> others;
+                    for (int64_t j = 0; j < 3; ++j)
+                        if (j != i) others.push_back({r + j * lr, c + j * lc});
+                    for (const auto& [dr, dc] : steps) {
+                        const int64_t ar = pr + dr, ac = pc + dc;
+                        if ((ar == r && ac == c) || (ar == r + 2 * lr && ac == c + 2 * lc) ||
+                            (ar == r + lr && ac == c + lc))
+                            continue;
+                        if (!swappable(pr, pc) || !swappable(ar, ac)) continue;
+                        if (share({lends(ar, ac), lends(others[0].first, others[0].second),
+                                   lends(others[1].first, others[1].second)}))
+                            return false;
+                    }
+                }
+    return true;
 }
 
 }  // namespace
@@ -277,6 +360,7 @@ class Game {
             if (restart->exitFirst)
                 main_->OnData(zarvoroot::json::dump(Json{{"operationtype", gc::optype::OPTYPE_EXIT_GAME}}));
             results_ = 0;
+            if (zarvoroot::LogicController* l = logic()) colours_ = l->candyRandList;
             start(message);
         }
         auto* game = dynamic_cast<zarvoroot::GameController*>(main_->logicController().get());
@@ -292,7 +376,6 @@ class Game {
         timed_ = timeLimit > 0;
         int64_t afterResult = -1;
         bool wasRunning = false;
-        bool noMove = false;
         for (; out.frames < bound(); ++out.frames) {
             if (results_ > 1) {
                 out.failure = "the game sent " + std::to_string(results_) + " results";
@@ -321,8 +404,6 @@ class Game {
                     logic.candySwapCallBack(move->first, move->second);
                     wasRunning = true;
                     ++out.swipes;
-                } else {
-                    noMove = true;
                 }
             }
             world_.step(kFrame);
@@ -330,16 +411,20 @@ class Game {
         }
         if (online_ && results_ > 0)
             out.failure = "a duel sent a level result";
-        else if (afterResult < 0)
-            (noMove ? out.open : out.failure) =
-                "no end within " + std::to_string(bound()) + " frames (" + std::to_string(rounds_) +
+        else if (afterResult < 0) {
+            // The game may wait for good only on a board at rest that can never offer a move; a game that
+            // stopped asking for one is a lock.
+            const bool moveless = levelOffersNoMove(logic, stepLimit);
+            (moveless ? out.open : out.failure) =
+                std::string(moveless ? "the board can never offer a move: " : "") + "no end within " +
+                std::to_string(bound()) + " frames (" + std::to_string(rounds_) +
                 " explosion rounds, state " + std::to_string(logic.gameState) + ", time " +
                 std::to_string(logic.winCondition.getUserTime()) + " of " +
                 std::to_string(logic.winCondition.getWinConditionTime()) + ", steps " +
                 std::to_string(logic.winCondition.userStep) + " of " + std::to_string(stepLimit) +
                 (logic.isMoveRunning() ? ", a move running" : "") +
                 (logic.logicCollectOp.isAllEmpty() ? "" : ", collect flights") + ")\n" + boardText();
-        else if (results_ > 1)
+        } else if (results_ > 1)
             out.failure = "the game sent " + std::to_string(results_) + " results";
         else if (logic.gameState != gs::GAME_STATE_GAME_OVER)
             out.failure = "the game sent its result but is in state " + std::to_string(logic.gameState);
@@ -352,8 +437,20 @@ class Game {
     void idleUntil(int64_t frame) {
         while (this->frame() < frame) world_.step(kFrame);
     }
+    // The last two refill colours that the match controller remembered when the game was started again,
+    // which its reset carries over to the new game; and the same given to this process before it plays.
+    const std::vector<int64_t>& colours() const { return colours_; }
+    void remember(const std::vector<int64_t>& colours) {
+        if (zarvoroot::LogicController* l = logic()) l->candyRandList = colours;
+    }
 
   private:
+    // A running game at rest, with steps left, whose board has no move and can never have one.
+    bool levelOffersNoMove(zarvoroot::LogicController& logic, int64_t stepLimit) const {
+        return logic.gameState == gs::GAME_STATE_RUNNING && !logic.isMoveRunning() && atRest(logic) &&
+               (stepLimit <= 0 || logic.winCondition.userStep < stepLimit) && !logic.moveSearch.findMove() &&
+               noMoveCanEverCome(logic);
+    }
     // Nothing is left to happen: no view operation waits, no collect flight is on its way and the
     // screen has no animation still to report.
     bool atRest(const zarvoroot::LogicController& logic) const {
@@ -465,6 +562,7 @@ class Game {
     std::unique_ptr<zarvoroot::ZarvoMain> main_;
     std::string output_;
     size_t gameFrom_ = 0;
+    std::vector<int64_t> colours_;
     int64_t startFrame_ = 0;
     int64_t results_ = 0;
     int64_t pass_ = 0;
@@ -501,14 +599,18 @@ SoakResult SoakGame::playRestarted(uint64_t seed) {
     Game restarted(true, false);
     SoakResult out = restarted.play(seed, restart);
     // The fresh process starts the game at the same engine frame, so that the one-second tick (the
-    // clock, the last seconds' voice) falls at the same moments of the game.
+    // clock, the last seconds' voice) falls at the same moments of the game, and remembers the same last
+    // two refill colours.
     Game freshGame(true, false);
     freshGame.idleUntil(out.startFrame);
+    freshGame.remember(restarted.colours());
     SoakResult fresh = freshGame.play(seed);
     out.level += " restarted " + std::string(restart.exitFirst ? "after an exit " : "") + "at frame " +
                  std::to_string(restart.frame) + " of move " + std::to_string(restart.move);
-    if (out.failure.empty() && fresh.failure.empty() &&
-        gameCalls(out.gameOutput) != gameCalls(fresh.gameOutput))
+    if (!out.failure.empty()) return out;
+    if (!fresh.failure.empty())
+        out.failure = "in a fresh process: " + fresh.failure;
+    else if (gameCalls(out.gameOutput) != gameCalls(fresh.gameOutput))
         out.failure = "the game started again sent other host output than in a fresh process";
     return out;
 }

@@ -14,8 +14,8 @@ namespace zarvoro_soak {
 struct SoakResult {
     // What went wrong; empty for a sound game.
     std::string failure;
-    // What the game did that is doubtful but may be the level's own doing (a cell that no fall reaches,
-    // a board without moves, a duel whose clock does not end it); the game still counts as passed.
+    // What the game did that is doubtful but is the level's own doing (a cell that no fall reaches, a
+    // game that waits for good on a board that can never offer a move); the game still counts as passed.
     std::string open;
     // Every host call of the game in order, as sent.
     std::string hostOutput;
@@ -46,7 +46,8 @@ class SoakGame {
     static std::string compareScreens(const SoakResult& headless, const SoakResult& gameScreen);
     // On the game screen: starts the seed's game, sends its start message again (now and then after an
     // exit) at a seeded frame in the middle of a seeded move, and checks the new game as play does; it
-    // must also send the host what the game sends in a fresh process.
+    // must also send the host what the game sends in a fresh process that remembers the same last two
+    // refill colours, and that game must pass too.
     static SoakResult playRestarted(uint64_t seed);
 };
 

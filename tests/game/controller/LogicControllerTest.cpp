@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 #include "platform/host/GameApp.h"
 #include "zarvoroot/common/script/base/ZarvoMain.h"
@@ -102,15 +104,15 @@ TEST_F(LogicControllerTest, FieldsAtConstructionAndAfterAReset) {
     // Kept from the previous game.
     EXPECT_EQ(logic->roomId, "room");
     EXPECT_TRUE(logic->autoTest);
+    EXPECT_EQ(logic->candyRandList, (std::vector<int64_t>{2, 3}));
     // What a move cut short left is gone.
     EXPECT_FALSE(logic->candybombAni);
     EXPECT_EQ(logic->signalSpecNumber, 0);
     EXPECT_EQ(logic->beforeSwapScore, 0);
-    EXPECT_TRUE(logic->candyRandList.empty());
 }
 
 // A game cut short in the middle of a move leaves nothing of the move to the next game: every field a
-// move writes is back to what a new controller holds.
+// move writes, but the remembered refill colours, is back to what a new controller holds.
 TEST_F(LogicControllerTest, AResetLeavesNothingOfAMoveCutShort) {
     const LogicController fresh;
     const auto record = [] {
@@ -135,7 +137,6 @@ TEST_F(LogicControllerTest, AResetLeavesNothingOfAMoveCutShort) {
     logic->candyMoveInfoList = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>(record());
     logic->candyDropInfos = std::make_shared<std::vector<BeanCandyMoveInfoPtr>>(record());
     logic->newCreateCandyInfos = {{1, 2}, {4, 1}};
-    logic->candyRandList = {2, 3};
     logic->emptyPosList = std::make_shared<std::map<int64_t, PosList>>();
 
     logic->reset();
@@ -157,7 +158,6 @@ TEST_F(LogicControllerTest, AResetLeavesNothingOfAMoveCutShort) {
     EXPECT_EQ(logic->candyMoveInfoList, fresh.candyMoveInfoList);
     EXPECT_EQ(logic->candyDropInfos, fresh.candyDropInfos);
     EXPECT_EQ(logic->newCreateCandyInfos, fresh.newCreateCandyInfos);
-    EXPECT_EQ(logic->candyRandList, fresh.candyRandList);
     EXPECT_EQ(logic->emptyPosList, fresh.emptyPosList);
 }
 
@@ -231,6 +231,27 @@ TEST_F(LogicControllerTest, ABoardWithoutAMoveStartsWithAColourBombAndNoAnimatio
     EXPECT_EQ(candies().substr(0, 1), "*");
     for (const auto& op : list) EXPECT_NE(op->opType, cmd::GAME_COMMAND_SHOW_SPECIAL_CANDY);
     EXPECT_TRUE(logic->getCanMove());
+}
+
+TEST_F(LogicControllerTest, ALevelGameStartingWithoutAMoveOrAColourBombIsReshuffledAfterItsSetUp) {
+    // One column takes no colour bomb; with five cells new colours can give it a move, with three never.
+    const std::string column = R"({"randseed":2,"candynumber":3,"boardrow":5,"boardcolumn":1,"candylist":[
+        {"row":1,"column":1,"type":1},{"row":2,"column":1,"type":2},{"row":3,"column":1,"type":3},
+        {"row":4,"column":1,"type":1},{"row":5,"column":1,"type":2}]})";
+    auto list = setUp(column);
+    for (const auto& op : list) EXPECT_NE(op->opType, cmd::GAME_COMMAND_SHOW_NEW_CANDY);
+    auto after = logic->onUpdate();
+    EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                            [](const auto& op) { return op->opType == cmd::GAME_COMMAND_SHOW_NEW_CANDY; }),
+              5);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back()->opType, cmd::GAME_COMMAND_SHOW_BANNER);
+    EXPECT_TRUE(logic->playAni);
+
+    setUp(R"({"randseed":2,"candynumber":3,"boardrow":3,"boardcolumn":1})");
+    EXPECT_FALSE(logic->getCanMove());
+    EXPECT_TRUE(logic->onUpdate().empty());
+    EXPECT_FALSE(logic->playAni);
 }
 
 TEST_F(LogicControllerTest, TheSameLevelAndSeedGiveTheSameBoard) {

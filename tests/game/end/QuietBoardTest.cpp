@@ -130,8 +130,88 @@ TEST_F(QuietBoardTest, AFlightLandingWhileAReshuffleIsShownStartsNoSecondOne) {
     logic->checkGameOver();
     EXPECT_TRUE(only<GameViewShowNewCandyOp>(ops()).empty());
     logic->newCandyCreateFinish(makePos(2, 1));
+    // No colours can give two cells a move: the last one shown asks for no other reshuffle.
+    EXPECT_TRUE(ops().empty());
     logic->checkGameOver();
     EXPECT_EQ(only<GameViewShowNewCandyOp>(ops()).size(), 2u);
+}
+
+// One column of five: a reshuffle can give it a move, but no colour bomb. A check refused while the first
+// reshuffle's colours are shown gets its reshuffle once the last colour is shown, with the draws that
+// follow the first one's.
+class ReshuffleShownTest : public QuietBoardTest, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(ReshuffleShownTest, ACheckRefusedWhileAReshuffleIsShownReshufflesOnceItsColoursAreShown) {
+    load("1\n2\n3\n1\n2", 3, GetParam());
+    logic->winCondition.setWinConditionScore(5000);
+    logic->logicCollectOp.addGrassCollectOp(1, 1);
+    logic->checkGameOver();
+    ASSERT_EQ(only<GameViewShowNewCandyOp>(ops()).size(), 5u);
+    ASSERT_FALSE(logic->getCanMove()) << candies();
+
+    logic->showCollectFinish(3, 1);
+    EXPECT_TRUE(only<GameViewShowNewCandyOp>(ops()).empty());
+    for (int64_t r = 1; r <= 4; ++r) logic->newCandyCreateFinish(makePos(r, 1));
+    EXPECT_TRUE(ops().empty());
+
+    logic->newCandyCreateFinish(makePos(5, 1));
+    auto list = ops();
+    EXPECT_EQ(only<GameViewShowNewCandyOp>(list).size(), 5u);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back()->opType, cmd::GAME_COMMAND_SHOW_BANNER);
+    EXPECT_TRUE(logic->playAni);
+    EXPECT_TRUE(logic->getCanMove()) << candies();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ReshuffleShownTest, ::testing::Values(1, 7, 9));
+
+TEST_F(QuietBoardTest, AReshuffleThatLeavesNoMoveIsFollowedByAnotherOnceShown) {
+    // Four cells in a column: new colours can give a move, the first reshuffle at this seed gives none.
+    load("5\n2\n1\n4", 5, 2);
+    logic->winCondition.setWinConditionScore(5000);
+    logic->checkGameOver();
+    ASSERT_EQ(only<GameViewShowNewCandyOp>(ops()).size(), 4u);
+    ASSERT_FALSE(logic->getCanMove()) << candies();
+    int reshuffles = 1;
+    while (!logic->getCanMove() && reshuffles < 50) {
+        for (int64_t r = 1; r <= 4; ++r) logic->newCandyCreateFinish(makePos(r, 1));
+        ASSERT_EQ(only<GameViewShowNewCandyOp>(ops()).size(), 4u) << "after reshuffle " << reshuffles;
+        ++reshuffles;
+    }
+    EXPECT_TRUE(logic->getCanMove()) << candies();
+    // Once a move is there, the last colour shown asks for nothing more.
+    for (int64_t r = 1; r <= 4; ++r) logic->newCandyCreateFinish(makePos(r, 1));
+    EXPECT_TRUE(ops().empty());
+    EXPECT_FALSE(logic->playAni);
+}
+
+TEST_F(QuietBoardTest, WhetherNewColoursCouldGiveABoardAMove) {
+    struct Case {
+        const char* board;
+        bool could;
+    };
+    const Case cases[] = {
+        {"1\n2", false},
+        {"1\n2\n3", false},
+        {"1 2", false},
+        {"1\n2\n3\n1", true},
+        // Columns of three kept apart by holes.
+        {"1 # 2\n2 # 3\n3 # 1", false},
+        // A roped candy keeps its colour and may still end a line.
+        {"1\n2\n3\n4/r", true},
+        {"1/r\n2/r\n3\n4", false},
+        // Lines across the swap: roped candies and specials keep their colours.
+        {"2/r 2/r 1\n# # 4", true},
+        {"2/r 3/r 1\n# # 4", false},
+        {"2v 2/r 1\n# # 4", true},
+        {"3v 2/r 1\n# # 4", false},
+        // A colour bomb and a collect item take part in no line.
+        {"*\n2\n3\n7", false},
+    };
+    for (const Case& c : cases) {
+        load(c.board);
+        EXPECT_EQ(logic->moveSearch.couldMoveWithNewColours(), c.could) << c.board;
+    }
 }
 
 TEST_F(QuietBoardTest, TheTurntablesTurnOnceAMoveAndTakeThePlaceOfTheMoveSearch) {

@@ -115,22 +115,25 @@ TEST_F(GravityTest, ColumnsBelowAHoleFillOnlyBySlides) {
 }
 
 TEST_F(GravityTest, NoRefillEverGivesThreeEqualNewColoursInARow) {
-    // The memory of the last two colours spans the columns and drops of a game; each game starts with
-    // none, so that its colours depend on its seed alone.
+    // The memory of the last two colours spans columns, drops and games: one sequence over all of them.
+    std::vector<int64_t> made;
+    std::vector<int64_t> remembered;
     for (int64_t colours = 3; colours <= 6; ++colours)
         for (int64_t seed = 1; seed <= 60; ++seed) {
             start(kEmpty5x5, Json{{"randseed", seed}, {"candynumber", colours}});
-            EXPECT_TRUE(logic().candyRandList.empty());
+            ASSERT_EQ(logic().candyRandList, remembered);
             drop();
+            remembered = logic().candyRandList;
             auto c = newColours();
             ASSERT_EQ(c.size(), 25u);
             for (int64_t colour : c) {
                 EXPECT_GE(colour, 1);
                 EXPECT_LE(colour, colours);
             }
-            for (size_t i = 2; i < c.size(); ++i)
-                ASSERT_FALSE(c[i] == c[i - 1] && c[i] == c[i - 2]) << "seed " << seed << " at " << i;
+            made.insert(made.end(), c.begin(), c.end());
         }
+    for (size_t i = 2; i < made.size(); ++i)
+        ASSERT_FALSE(made[i] == made[i - 1] && made[i] == made[i - 2]) << "at " << i;
 }
 
 TEST_F(GravityTest, EqualBoardsWithEqualSeedAndMemoryRefillAlike) {

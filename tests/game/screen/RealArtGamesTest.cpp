@@ -2,9 +2,10 @@
 // last some tens of frames and which lacks the animations of candy types outside the colours.
 //
 // A new game started while a move of the last one still animates: whatever frame of the move the start
-// message (or an exit and then a start) comes in, nothing of the old game reaches the new one. The new
-// game plays to its end with a sound board after every move, sends exactly one result, and sends the
-// host what the same start sends in a fresh process.
+// message (or an exit and then a start) comes in, nothing of the old game but its last two refill colours
+// reaches the new one. The new game plays to its end with a sound board after every move, sends exactly
+// one result, and sends the host what the same start sends in a fresh process that remembers the same two
+// refill colours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,17 +113,19 @@ TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
     ASSERT_GT(move.frames, 0) << "no level with such a first move";
     const Json lvl = level(move.seed, GetParam().timed);
 
-    // What the start sends in a fresh process, sent at the same engine frame so that the one-second tick
-    // falls alike.
-    auto freshOutput = [&](uint64_t atFrame) {
+    // What the start sends in a fresh process that remembers the same refill colours, sent at the same
+    // engine frame so that the one-second tick falls alike.
+    auto freshOutput = [&](uint64_t atFrame, const std::vector<int64_t>& colours) {
         Process fresh;
         while (fresh.world.frameCount() < atFrame) fresh.step();
+        fresh.logic().candyRandList = colours;
         fresh.start(lvl);
         EXPECT_EQ(fresh.playToEnd(), "");
         EXPECT_EQ(fresh.results, 1);
         return fresh.output;
     };
 
+    bool coloursCarried = false;
     for (bool exitFirst : {false, true})
         for (int64_t frame = 0; frame <= move.frames; ++frame) {
             SCOPED_TRACE("seed " + std::to_string(move.seed) + (exitFirst ? ", exit and start" : ", start") +
@@ -134,12 +137,17 @@ TEST_P(GameRestartTest, ANewStartAtAnyFrameOfAMoveLeavesNothingOfTheOldGame) {
             for (int64_t i = 0; i < frame; ++i) p.step();
             if (exitFirst) p.send(gc::optype::OPTYPE_EXIT_GAME);
             const uint64_t atFrame = p.world.frameCount();
+            const std::vector<int64_t> colours = p.logic().candyRandList;
+            coloursCarried = coloursCarried || !colours.empty();
             p.start(lvl);
+            EXPECT_EQ(p.logic().candyRandList, colours);
             EXPECT_EQ(p.playToEnd(), "");
             EXPECT_EQ(p.results, 1);
-            EXPECT_EQ(p.output, freshOutput(atFrame));
+            EXPECT_EQ(p.output, freshOutput(atFrame, colours));
             if (HasFailure()) return;
         }
+    // Some restart came after the first move's refill, so its colours went on to the next game.
+    EXPECT_TRUE(coloursCarried);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, GameRestartTest,

@@ -33,8 +33,8 @@ void LogicController::reset() {
     candyNumber = 5;
     winCondition = BeanWinCondition();
     gameState = gs::GAME_STATE_NOT_START;
-    // A move cut short by a new game leaves nothing behind: the next game plays as in a fresh process
-    // (same refill colours from the seed, a running clock, no stale landing cells).
+    // A move cut short by a new game leaves nothing behind (a running clock, no stale landing cells); the
+    // last two refill colours carry over to the next game.
     playAni = false;
     candybombAni = false;
     rayTorayAni = false;
@@ -53,7 +53,6 @@ void LogicController::reset() {
     candyMoveInfoList.reset();
     candyDropInfos.reset();
     newCreateCandyInfos.clear();
-    candyRandList.clear();
     emptyPosList.reset();
     opId = 0;
     opIdEn = 0;
@@ -118,6 +117,8 @@ UIController::OpList LogicController::initialize(const GameInfo& info) {
         logicPK.setUpDuel(info);
     } else {
         gameState = gs::GAME_STATE_RUNNING;
+        // A board that starts without a move and got no colour bomb: a reshuffle follows the set-up.
+        logicQuietBoard.offerAMove();
     }
     return setUp;
 }

@@ -74,7 +74,8 @@ class LogicController : public UIController,
 
     // Entry points of the game controller.
     // Queues the reset operation and clears the game, a move cut short included; the room id, the
-    // automatic test mode and the protocol object (reset in turn) carry over to the next game.
+    // automatic test mode, the last two refill colours and the protocol object (reset in turn) carry over
+    // to the next game.
     void reset();
     // The queued view operations in queue order; the queue is left empty.
     OpList onUpdate() { return getOpInfos(); }

@@ -1,5 +1,8 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicMoveSearch.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
 #include "zarvoroot/common/script/base/utils.h"
 
@@ -62,6 +65,57 @@ void LogicMoveSearch::refreshCandy() {
     flipsShowing_ = recoloured;
     ctl.gameViewShowBannerOp(gc::BannerType::CANDY_REFRESH);
     ctl.toApp.playRearrangeVoice();
+}
+
+bool LogicMoveSearch::couldMoveWithNewColours() const {
+    const LogicController& ctl = controller_;
+    // The colour a cell lends to a line: none, any colour the reshuffle draws, or its own.
+    constexpr int64_t kNone = -1, kAny = 0;
+    auto colour = [&](int64_t r, int64_t c) {
+        if (r < 1 || r > ctl.row || c < 1 || c > ctl.column) return kNone;
+        auto candy = ctl.logicCandy._getCandy(r, c);
+        if (!candy || !candy->isValid() || candy->type == gc::candytype::CANDY_TYPE_UNDEFINE ||
+            candy->type >= gc::candytype::CANDY_TYPE_7)
+            return kNone;
+        return candy->subtype == gc::SpecCandyType::NORMAL && !isRoped(r, c) ? kAny : candy->type;
+    };
+    auto swappable = [&](int64_t r, int64_t c) {
+        auto candy = ctl.logicCandy._getCandy(r, c);
+        return candy && candy->isValid() && !isRoped(r, c) && !ctl.isGridInvalid(r, c);
+    };
+    // One colour that every cell of the list can have.
+    auto shareable = [&](std::initializer_list<int64_t> colours) {
+        int64_t fixed = kAny;
+        for (int64_t c : colours) {
+            if (c == kNone || (c != kAny && fixed != kAny && c != fixed)) return false;
+            if (c != kAny) fixed = c;
+        }
+        const bool anyLeft = std::find(colours.begin(), colours.end(), kAny) != colours.end();
+        return !anyLeft || (fixed == kAny ? ctl.candyNumber >= 1 : fixed <= ctl.candyNumber);
+    };
+    const int64_t steps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (int64_t r = 1; r <= ctl.row; ++r)
+        for (int64_t c = 1; c <= ctl.column; ++c) {
+            if (!swappable(r, c)) continue;
+            const int64_t mine = colour(r, c);
+            for (const auto& [dr, dc] : steps) {
+                // This cell's candy goes to its neighbour; the line runs through the neighbour and away
+                // from this cell, across the swap or straight on.
+                const int64_t nr = r + dr, nc = c + dc;
+                if (nr < 1 || nr > ctl.row || nc < 1 || nc > ctl.column || !swappable(nr, nc)) continue;
+                const int64_t across[2] = {dc, dr};
+                const bool lined =
+                    shareable({mine, colour(nr + dr, nc + dc), colour(nr + 2 * dr, nc + 2 * dc)}) ||
+                    shareable({mine, colour(nr + across[0], nc + across[1]),
+                               colour(nr + 2 * across[0], nc + 2 * across[1])}) ||
+                    shareable({mine, colour(nr - across[0], nc - across[1]),
+                               colour(nr - 2 * across[0], nc - 2 * across[1])}) ||
+                    shareable({mine, colour(nr + across[0], nc + across[1]),
+                               colour(nr - across[0], nc - across[1])});
+                if (lined) return true;
+            }
+        }
+    return false;
 }
 
 void LogicMoveSearch::forceGenRayCandy(bool showGenRay) {

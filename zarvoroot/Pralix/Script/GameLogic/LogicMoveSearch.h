@@ -31,14 +31,20 @@ class LogicMoveSearch {
     // three; a colour bomb when that leaves no move; then the reshuffle banner and sound. Input waits
     // for the screen to show the first new colour; with no colour to change it is not held. While the
     // colours of one reshuffle are still being shown no other starts: the screen's reports of the first
-    // one's colours would otherwise release input in the middle of the second.
+    // one's colours would otherwise release input in the middle of the second. The board is looked at
+    // again once the last colour is shown (LogicQuietBoard::offerAMove).
     void refreshCandy();
-    // The screen has shown one new colour of the reshuffle.
-    void reshuffleShown() {
-        if (flipsShowing_ > 0) --flipsShowing_;
+    // The screen has shown one new colour of the reshuffle; true when that was its last one.
+    bool reshuffleShown() {
+        if (flipsShowing_ == 0) return false;
+        return --flipsShowing_ == 0;
     }
     bool isReshuffleShowing() const { return flipsShowing_ > 0; }
     void reset() { flipsShowing_ = 0; }
+    // Whether new colours for the plain untied candies could give the board a move: a swap of two
+    // neighbouring candies that may be swapped would bring one of them into a line with two candies that
+    // can take its colour. False proves that no reshuffle can ever give this board a move.
+    bool couldMoveWithNewColours() const;
     // The first candy in row order that can be swapped with its right neighbour becomes a colour bomb;
     // with showGenRay its appearance is shown, with no sound, score or obstacle damage.
     void forceGenRayCandy(bool showGenRay);

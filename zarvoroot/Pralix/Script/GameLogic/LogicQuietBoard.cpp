@@ -41,6 +41,13 @@ void LogicQuietBoard::keepPlayable() {
     c_.refreshCandy();
 }
 
+void LogicQuietBoard::offerAMove() {
+    if (c_.gameState != gs::GAME_STATE_RUNNING || c_.isMoveRunning()) return;
+    if (c_.getCanMove() || !c_.moveSearch.couldMoveWithNewColours()) return;
+    GAME_LOG("offerAMove: the board has no move, it is reshuffled");
+    c_.refreshCandy();
+}
+
 bool LogicQuietBoard::isTurntable() {
     if (!c_.checkTurntable) return false;
     c_.checkTurntable = false;

@@ -19,6 +19,10 @@ class LogicQuietBoard {
     bool isTurntable();
     // The screen has moved one candy of a turntable to the cell.
     void turntableDidFinish(const BoardPosPtr& pos);
+    // A running board at rest without a move, that new colours could give one, is reshuffled. Asked when
+    // a level game starts and when the screen has shown every new colour of a reshuffle, so that a check
+    // refused while the colours were shown still has its reshuffle.
+    void offerAMove();
 
   private:
     // A board that is to go on without a move is reshuffled.

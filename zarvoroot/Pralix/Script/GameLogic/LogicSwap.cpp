@@ -226,10 +226,11 @@ std::pair<BombListPtr, bool> LogicSwap::candyBombBySpecCandy(const BoardPosPtr& 
 }
 
 void LogicSwap::newCandyCreateFinish(const BoardPosPtr&) {
-    c_.moveSearch.reshuffleShown();
+    const bool lastShown = c_.moveSearch.reshuffleShown();
     c_.idleTime = 0;
     c_.playAni = false;
     clearShownTips();
+    if (lastShown) c_.logicQuietBoard.offerAMove();
 }
 
 bool LogicSwap::isLastLine(const BoardPosPtr& pos) const {
