@@ -86,7 +86,8 @@ TEST_F(QuietBoardTest, ALossWaitsForABoxThatStillOpens) {
     // the same result.
     logic->boxScaleAniDidFinish(makePos(1, 1));
     logic->showCollectFinish(4, 1);
-    auto over = only<GameViewGameOverOp>(ops());
+    const auto list = ops();
+    auto over = only<GameViewGameOverOp>(list);
     ASSERT_EQ(over.size(), 1u);
     EXPECT_EQ(over[0]->iswin, true);
     logic->showGameOverInfoFinish();
