@@ -25,9 +25,7 @@ inline constexpr const char* kRowOfThree = R"(
 )";
 
 class MoveTest : public GameTest {
-  protected:
-    static constexpr int kSettleFrames = 600;
-
+  public:
     // The level of a text board: holes and NONE cells in "board", every candy and every empty mark in
     // "candylist", the obstacles in "obstacle", seed 7, five colours; `patch` adds or replaces keys.
     static Json levelOf(std::string_view text, const Json& patch = Json::object()) {
@@ -61,6 +59,9 @@ class MoveTest : public GameTest {
         for (const auto& [k, v] : patch.items()) level[k] = v;
         return level;
     }
+
+  protected:
+    static constexpr int kSettleFrames = 600;
 
     // Starts the level of the text board and clears what the set-up recorded.
     void start(std::string_view text, const Json& patch = Json::object()) {

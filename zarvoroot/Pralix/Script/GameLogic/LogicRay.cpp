@@ -28,14 +28,18 @@ void LogicRay::showRayShowFinish(const BeanBombInfoPtr& bombInfo) {
     if (targets->empty()) targets->push_back(bombInfo->pos);
     c_.gameViewRayCandyBombOp(bombInfo, targets);
     c_.logicOp.addOpByList(targets, op::SHOW_RAY_ANI);
+    raysInFlight_ += static_cast<int64_t>(targets->size());
 }
 
 void LogicRay::candyRayFinish(const BeanBombInfoPtr& bombInfo, const BoardPosPtr& pos) {
     c_.logicOp.delOpByPos(pos, op::SHOW_RAY_ANI);
+    if (raysInFlight_ > 0) --raysInFlight_;
     if (!bombInfo || !bombInfo->pos) return;
     c_.rayBombList[cellKey(bombInfo->pos->row, bombInfo->pos->column)] = bombInfo;
 
-    const bool lastRay = c_.logicOp.isOpListEmpty(op::SHOW_RAY_ANI);
+    // Colour bombs firing at one colour share their target cells, so the ledger's set of targets can
+    // empty while rays still fly; the colour bombs end once, with the last ray of all.
+    const bool lastRay = raysInFlight_ == 0 && c_.logicOp.isOpListEmpty(op::SHOW_RAY_ANI);
     if (lastRay) {
         std::vector<BeanBombInfoPtr> ended;
         for (const auto& [key, bomb] : c_.rayBombList) ended.push_back(bomb);

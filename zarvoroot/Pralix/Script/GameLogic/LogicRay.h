@@ -31,7 +31,10 @@ class LogicRay {
     // The sweep runs from the swap of two colour bombs until its last ring.
     void startSweep() { sweeping_ = true; }
     bool isSweepRunning() const { return sweeping_; }
-    void clear() { sweeping_ = false; }
+    void clear() {
+        sweeping_ = false;
+        raysInFlight_ = 0;
+    }
 
   private:
     // When nothing is left to carry the move on after the last ray, the cleared cells fall.
@@ -39,6 +42,8 @@ class LogicRay {
 
     LogicController& c_;
     bool sweeping_ = false;
+    // The rays fired and not yet arrived, of every colour bomb.
+    int64_t raysInFlight_ = 0;
 };
 
 }  // namespace zarvoroot
