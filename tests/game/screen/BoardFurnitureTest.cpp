@@ -207,6 +207,26 @@ TEST_F(BoardFurnitureTest, AnOpenedBoxReportsOnceAtItsAnimationsEndAndStopsScali
     EXPECT_EQ(screen->boxes().boxes(), nullptr);
 }
 
+TEST_F(BoardFurnitureTest, BoxesSharingATopLeftCellOpenOnceAndLeaveTogether) {
+    screen->showBoxes(std::make_shared<BeanBoxList>(BeanBoxList{
+        std::make_shared<BeanBox>(makePos(2, 2), 2, 2), std::make_shared<BeanBox>(makePos(2, 2), 3, 3),
+        std::make_shared<BeanBox>(makePos(1, 1), 1, 1)}));
+    const std::vector<BoxPtr> made = *screen->boxes().boxes();
+    screen->showBoxAni(makePos(2, 2), gc::BoxAniType::Scale);
+    EXPECT_EQ(made[0]->status, UIGlobal::BoxStatus::Scale);
+    EXPECT_EQ(made[1]->status, UIGlobal::BoxStatus::Static);
+    EXPECT_EQ(finish(*made[0]->layer), Lines{"1: boxScaleAniDidFinish 2x2"});
+
+    // The collect flight hides the opened box at the end of its first part.
+    screen->boxes().hideBox(makePos(2, 2));
+    EXPECT_FALSE(made[0]->layer->isshow);
+    EXPECT_FALSE(made[1]->layer->isshow);
+    EXPECT_TRUE(made[2]->layer->isshow);
+    ASSERT_NE(screen->boxes().boxes(), nullptr);
+    EXPECT_EQ(*screen->boxes().boxes(), std::vector<BoxPtr>{made[2]});
+    EXPECT_EQ(screen->boxes().getCenterPoint(makePos(2, 2)), engine::Vec3(0.0f));
+}
+
 TEST_F(BoardFurnitureTest, GrassReportsOnceWhenItGrowsAndNeverAtRest) {
     auto cells = [](std::vector<std::pair<int64_t, int64_t>> list) {
         auto out = std::make_shared<PosList>();
