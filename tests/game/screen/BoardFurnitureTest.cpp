@@ -1,6 +1,7 @@
 // Obstacles, treasure boxes, grass, drop-exit arrows and turntables drawn with bone-animation widgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ScreenFixture.h"
@@ -82,6 +83,39 @@ TEST_F(BoardFurnitureTest, ARopeOverAStoneGoesAloneAndTheStackStays) {
     EXPECT_EQ(layerOf(*rope.layer), layers::L_N_BOMB_BARRIER);
     EXPECT_EQ(finish(*rope.layer), Lines{"1: barrierBombDidFinish 3x3 1"});
     EXPECT_EQ(screen->barriers().stackAt(3, 3), std::vector<int64_t>{bt::STONE});
+}
+
+TEST_F(BoardFurnitureTest, ALayerListedOnceBreaksEveryObstacleOfItsKindAndReportsOnce) {
+    struct Case {
+        std::vector<int64_t> stack;
+        int64_t hit;
+        std::vector<int64_t> left;
+    };
+    const std::vector<Case> cases = {
+        {{bt::ICE_2, bt::ICE_2}, bt::ICE_2, {bt::ICE_1}},
+        {{bt::ICE_2, bt::STONE, bt::ICE_2}, bt::ICE_2, {bt::ICE_1, bt::STONE}},
+        {{bt::ICE_2, bt::ICE_1}, bt::ICE_2, {bt::ICE_1, bt::ICE_1}},
+        {{bt::ROPE, bt::STONE, bt::ROPE}, bt::ROPE, {bt::STONE}},
+        {{bt::ICE_1, bt::ICE_1}, bt::ICE_1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.stack));
+        screen->reset();
+        lay({{2, 2, c.stack}});
+        const std::vector<BarrierPtr> made = screen->barriers().getGridBarr(2, 2)->barrierList;
+        screen->showBarrierBomb(hits({{2, 2, c.hit}}));
+        for (const auto& barrier : made)
+            if (barrier->type == c.hit) barrier->layer->spine->finishCurrent();
+        EXPECT_EQ(frames(1), Lines{"1: barrierBombDidFinish 2x2 " + std::to_string(c.hit)});
+        // Long enough for every static animation left on the cell to end.
+        EXPECT_TRUE(frames(120).empty());
+        std::vector<int64_t> left = screen->barriers().stackAt(2, 2);
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.left);
+        size_t shown = 0;
+        for (const auto& barrier : made) shown += barrier->layer->isshow ? 1 : 0;
+        EXPECT_EQ(shown, c.left.size());
+    }
 }
 
 TEST_F(BoardFurnitureTest, AnExplosionListStopsAtItsFirstCellWithoutObstacles) {
@@ -205,6 +239,26 @@ TEST_F(BoardFurnitureTest, AnOpenedBoxReportsOnceAtItsAnimationsEndAndStopsScali
     EXPECT_FALSE(small->layer->isshow);
     screen->showBoxAni(makePos(2, 2), gc::BoxAniType::Scale);
     EXPECT_EQ(screen->boxes().boxes(), nullptr);
+}
+
+TEST_F(BoardFurnitureTest, BoxesSharingATopLeftCellOpenOnceAndLeaveTogether) {
+    screen->showBoxes(std::make_shared<BeanBoxList>(BeanBoxList{
+        std::make_shared<BeanBox>(makePos(2, 2), 2, 2), std::make_shared<BeanBox>(makePos(2, 2), 3, 3),
+        std::make_shared<BeanBox>(makePos(1, 1), 1, 1)}));
+    const std::vector<BoxPtr> made = *screen->boxes().boxes();
+    screen->showBoxAni(makePos(2, 2), gc::BoxAniType::Scale);
+    EXPECT_EQ(made[0]->status, UIGlobal::BoxStatus::Scale);
+    EXPECT_EQ(made[1]->status, UIGlobal::BoxStatus::Static);
+    EXPECT_EQ(finish(*made[0]->layer), Lines{"1: boxScaleAniDidFinish 2x2"});
+
+    // The collect flight hides the opened box at the end of its first part.
+    screen->boxes().hideBox(makePos(2, 2));
+    EXPECT_FALSE(made[0]->layer->isshow);
+    EXPECT_FALSE(made[1]->layer->isshow);
+    EXPECT_TRUE(made[2]->layer->isshow);
+    ASSERT_NE(screen->boxes().boxes(), nullptr);
+    EXPECT_EQ(*screen->boxes().boxes(), std::vector<BoxPtr>{made[2]});
+    EXPECT_EQ(screen->boxes().getCenterPoint(makePos(2, 2)), engine::Vec3(0.0f));
 }
 
 TEST_F(BoardFurnitureTest, GrassReportsOnceWhenItGrowsAndNeverAtRest) {

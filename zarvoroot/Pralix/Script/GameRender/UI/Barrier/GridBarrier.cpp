@@ -78,14 +78,32 @@ void GridBarrier::changeBarrType(std::optional<int64_t> oldtype, std::optional<i
 }
 
 void GridBarrier::showBarrierBombByType(int64_t type, const std::function<void()>& callback) {
+    // The obstacles of one kind break together; only the first of them reports.
+    bool first = true;
     for (auto& barrier : barrierList)
-        if (barrier->type == type) barrier->showBomb(callback);
+        if (barrier->type == type) {
+            barrier->showBomb(first ? callback : nullptr);
+            first = false;
+        }
 }
 
 void GridBarrier::delBarrByType(std::optional<int64_t> type) {
     if (!type) return;
     std::erase_if(barrierList, [&](const BarrierPtr& barrier) {
         if (barrier->type != *type) return false;
+        barrier->hide();
+        return true;
+    });
+}
+
+void GridBarrier::keepOneByType(int64_t type) {
+    bool kept = false;
+    std::erase_if(barrierList, [&](const BarrierPtr& barrier) {
+        if (barrier->type != type) return false;
+        if (!kept) {
+            kept = true;
+            return false;
+        }
         barrier->hide();
         return true;
     });

@@ -29,6 +29,8 @@ class GridBarrier {
     void changeBarrType(std::optional<int64_t> oldtype, std::optional<int64_t> type);
     void showBarrierBombByType(int64_t type, const std::function<void()>& callback);
     void delBarrByType(std::optional<int64_t> type);
+    // The first obstacle of that type stays; the others are hidden and leave the set.
+    void keepOneByType(int64_t type);
     void delAllBarr();
     size_t getBarrCount() const { return barrierList.size(); }
 

@@ -93,9 +93,11 @@ void GridBarrierInterface::showBarrierBomb(const BeanBarrierListPtr& barrInfoLis
 void GridBarrierInterface::handleBarrBombFinish(int64_t row, int64_t column, int64_t type) {
     auto stack = getGridBarr(row, column);
     if (!stack) return;
-    if (type == gc::BarrierType::ICE_2)
+    if (type == gc::BarrierType::ICE_2) {
+        // However many double ices the cell held, one single ice comes back.
+        stack->keepOneByType(type);
         stack->changeBarrType(gc::BarrierType::ICE_2, gc::BarrierType::ICE_1);
-    else
+    } else
         stack->delBarrByType(type);
     if (stack->getBarrCount() == 0) delGridBarr(row, column);
 }

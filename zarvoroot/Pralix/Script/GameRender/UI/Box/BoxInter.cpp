@@ -48,10 +48,13 @@ void BoxInter::showBoxAni(const BoardPosPtr& boxPos, std::optional<int64_t> aniT
 }
 
 void BoxInter::hideBox(const BoardPosPtr& boxPos) {
-    auto index = find(boxPos);
-    if (!index) return;
-    (*boxList)[*index]->hide();
-    boxList->erase(boxList->begin() + static_cast<std::ptrdiff_t>(*index));
+    if (!boxPos || !boxList) return;
+    // Boxes that share the top-left cell were opened together and leave together.
+    std::erase_if(*boxList, [&](const BoxPtr& box) {
+        if (!sameCell(box->pos, boxPos)) return false;
+        box->hide();
+        return true;
+    });
 }
 
 engine::Vec3 BoxInter::getCenterPoint(const BoardPosPtr& pos) const {

@@ -23,6 +23,7 @@ class BoxInter : public ScreenFacade {
     void showBoxes(const BeanBoxListPtr& list);
     // Scale opens the box whose top-left cell is boxPos.
     void showBoxAni(const BoardPosPtr& boxPos, std::optional<int64_t> aniType);
+    // Hides and forgets every box whose top-left cell is boxPos.
     void hideBox(const BoardPosPtr& boxPos);
     // The screen point of the box's centre, (0, 0, 0) without such a box.
     engine::Vec3 getCenterPoint(const BoardPosPtr& pos) const;
