@@ -216,6 +216,20 @@ TEST_F(ZarvoMainTest, TimerServiceRegistrationIsMadeOnceAndTicksEverySecond) {
     EXPECT_EQ(ticks, 2);
 }
 
+// A fresh engine, host and main object without controllers, for a table row of its own.
+struct BareFrame {
+    engine::World world;
+    host::GameApp host;
+    ZarvoMain main;
+    BareFrame() {
+        world.setPlatform(engine::Platform::Android);
+        world.setHost(&host);
+        main.logicControllerCreator = [] { return nullptr; };
+        main.renderControllerCreator = [] { return nullptr; };
+        main.Initialize();
+    }
+};
+
 TEST_F(ZarvoMainTest, FrameRateIsReportedOnlyPastThreeSeconds) {
     struct Case {
         std::vector<double> steps;
@@ -229,14 +243,8 @@ TEST_F(ZarvoMainTest, FrameRateIsReportedOnlyPastThreeSeconds) {
         {{3.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}, {1 / 3.5, 7 / 3.5}},  // counting starts over
     };
     for (const auto& c : cases) {
-        engine::World w;
-        w.setPlatform(engine::Platform::Android);
-        host::GameApp h;
-        w.setHost(&h);
-        ZarvoMain m;
-        m.logicControllerCreator = [] { return nullptr; };
-        m.renderControllerCreator = [] { return nullptr; };
-        m.Initialize();
+        BareFrame bare;
+        auto& [w, h, m] = bare;
         for (double dt : c.steps) w.step(dt);
         auto reports = h.callsNamed("SendDataWithCode");
         ASSERT_EQ(reports.size(), c.reports.size()) << c.steps.size();
@@ -285,14 +293,8 @@ TEST_F(ZarvoMainTest, FrameBetweenPauseAndResumeGetsNoTimeAndRestartsTheClock) {
 TEST_F(ZarvoMainTest, AFrameRightAfterAPauseIsLeftOutOfTheRate) {
     // Eight seconds at a true 60 frames a second, the host pausing before every n-th frame.
     for (int pauseEvery : {0, 2, 3}) {
-        engine::World w;
-        w.setPlatform(engine::Platform::Android);
-        host::GameApp h;
-        w.setHost(&h);
-        ZarvoMain m;
-        m.logicControllerCreator = [] { return nullptr; };
-        m.renderControllerCreator = [] { return nullptr; };
-        m.Initialize();
+        BareFrame bare;
+        auto& [w, h, m] = bare;
         for (int frame = 1; frame <= 480; ++frame) {
             if (pauseEvery && frame % pauseEvery == 0) m.OnPause();
             w.step(1.0 / 60);

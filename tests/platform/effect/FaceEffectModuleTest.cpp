@@ -132,6 +132,14 @@ TEST(FaceEffectModule, RefusesPackagesItCannotRead) {
     EXPECT_TRUE(world.log().contains("face effect: tree not loaded: root:p1.json", engine::LogLevel::Error));
 }
 
+// Every tree the module loads is a counting one; `loads` counts the loads.
+void countLoads(host::FaceEffectModule& module, std::vector<std::string>& calls, int& loads) {
+    module.setTreeLoader([&calls, &loads](std::string_view, host::EffectTarget&) {
+        ++loads;
+        return std::make_unique<CountingTree>(calls);
+    });
+}
+
 // A package is an object holding its lists, so a value beside them nests one level less than the bound.
 std::string packageNesting(size_t depth) {
     return R"({"trees": ["a.json"], "notes": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') +
@@ -144,10 +152,7 @@ TEST(FaceEffectModule, RefusesAPackageNestedDeeperThanTheJsonBound) {
     host::FaceEffectModule module;
     std::vector<std::string> calls;
     int loads = 0;
-    module.setTreeLoader([&](std::string_view, host::EffectTarget&) {
-        ++loads;
-        return std::make_unique<CountingTree>(calls);
-    });
+    countLoads(module, calls, loads);
     world.files().write("root:deep.json", packageNesting(engine::kMaxJsonDepth));
     EXPECT_TRUE(module.LoadConfig("root:deep.json"));
     EXPECT_EQ(loads, 1);
@@ -165,10 +170,7 @@ TEST(FaceEffectModule, RefusesAPackageListingMoreTreesOrPostEffectsThanItsBounds
     host::FaceEffectModule module;
     std::vector<std::string> calls;
     int loads = 0;
-    module.setTreeLoader([&](std::string_view, host::EffectTarget&) {
-        ++loads;
-        return std::make_unique<CountingTree>(calls);
-    });
+    countLoads(module, calls, loads);
     engine::CameraComponent camera;
     module.Initialize(&camera);
     auto list = [](const std::string& entry, size_t count) {

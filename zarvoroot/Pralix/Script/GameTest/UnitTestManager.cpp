@@ -65,127 +65,126 @@ PosListPtr posList(const Args& args, size_t from) {
 constexpr int64_t kRow = UnitTestManager::kCaseRow;
 constexpr int64_t kColumn = UnitTestManager::kCaseColumn;
 
+// The steps the render controller calls on every facade, joined to a facade's own operations.
+template <class Facade>
+Module withSteps(Facade& facade, Module own) {
+    own.insert({
+        {"name", [&facade](const Args&) { facade.name(); }},
+        {"preload", [&facade](const Args&) { facade.preload(); }},
+        {"initialize", [&facade](const Args&) { facade.initialize(); }},
+        {"update", [&facade](const Args& a) { facade.update(number(a, 0).value_or(0)); }},
+        {"clear", [&facade](const Args&) { facade.clear(); }},
+        {"busy", [&facade](const Args&) { facade.busy(); }},
+    });
+    return own;
+}
+
 Module candyModule(CandyInterface& candies) {
-    return {
-        {"name", [&candies](const Args&) { candies.name(); }},
-        {"preload", [&candies](const Args&) { candies.preload(); }},
-        {"initialize", [&candies](const Args&) { candies.initialize(); }},
-        {"update", [&candies](const Args& a) { candies.update(number(a, 0).value_or(0)); }},
-        {"clear", [&candies](const Args&) { candies.clear(); }},
-        {"busy", [&candies](const Args&) { candies.busy(); }},
-        {"initCandyInfo", [&candies](const Args&) { candies.initCandyInfo(nullptr); }},
-        {"setCandyNormalByPosList",
-         [&candies](const Args& a) { candies.setCandyNormalByPosList(posList(a, 0)); }},
-        {"showMoveTip", [&candies](const Args& a) { candies.showMoveTip(optWhole(a, 0), pos(a, 1)); }},
-        {"swapCandy", [&candies](const Args& a) { candies.swapCandy(pos(a, 0), pos(a, 1)); }},
-        {"turntableAni", [&candies](const Args& a) { candies.turntableAni(pos(a, 0), optWhole(a, 1)); }},
-        {"startDropCandyTrace",
-         [&candies](const Args& a) {
-             candies.startDropCandyTrace(nullptr, pos(a, 0), pos(a, 1), optWhole(a, 2), optWhole(a, 3));
-         }},
-        {"showCandyBomb", [&candies](const Args&) { candies.showCandyBomb(nullptr); }},
-        {"showSpecCandy",
-         [&candies](const Args& a) { candies.showSpecCandy(pos(a, 0), optWhole(a, 1), optWhole(a, 2)); }},
-        {"showNewCandyType",
-         [&candies](const Args& a) {
-             candies.showNewCandyType(optWhole(a, 0), optWhole(a, 1), optWhole(a, 2), optWhole(a, 3));
-         }},
-        {"showCandyRowBomb", [&candies](const Args& a) { candies.showCandyRowBomb(pos(a, 0)); }},
-        {"showCandyColumnBomb", [&candies](const Args& a) { candies.showCandyColumnBomb(pos(a, 0)); }},
-        {"moveCandy",
-         [&candies](const Args& a) {
-             auto row = optWhole(a, 0), column = optWhole(a, 1), targetRow = optWhole(a, 2),
-                  targetColumn = optWhole(a, 3);
-             if (row && column && targetRow && targetColumn)
-                 candies.moveCandy(*row, *column, *targetRow, *targetColumn);
-         }},
-        {"startCandyRay", [&candies](const Args&) { candies.startCandyRay(nullptr, nullptr); }},
-        // (name, loop, delay, row, column); the cases give the name alone.
-        {"startCandyAniByName",
-         [&candies](const Args& a) {
-             auto* name = arg<std::string>(a, 0);
-             if (name)
-                 candies.startCandyAniByName(*name, flag(a, 1), number(a, 2).value_or(0), whole(a, 3, kRow),
-                                             whole(a, 4, kColumn));
-         }},
-        {"endCandyAni",
-         [&candies](const Args& a) { candies.endCandyAni(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
-        {"hideCandy",
-         [&candies](const Args& a) { candies.hideCandy(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
-        {"testCandyRay", [&candies](const Args&) { candies.testCandyRay(); }},
-        {"getCandy",
-         [&candies](const Args& a) { candies.getCandy(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
-        {"setCandy",
-         [&candies](const Args& a) {
-             auto type = optWhole(a, 0), subtype = optWhole(a, 1);
-             if (type && subtype) candies.setCandy(*type, *subtype, whole(a, 2, kRow), whole(a, 3, kColumn));
-         }},
-        {"clearCandy",
-         [&candies](const Args& a) { candies.clearCandy(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
-        {"changeCandyPos", [&candies](const Args& a) { candies.changeCandyPos(pos(a, 0), pos(a, 1)); }},
-        {"storeCandyCache", [&candies](const Args&) { candies.storeCandyCache(nullptr); }},
-        {"getCandyCache", [&candies](const Args&) { candies.getCandyCache(); }},
-        {"getSwapCallback", [&candies](const Args&) { candies.getSwapCallback(); }},
-        {"spareCount", [&candies](const Args&) { candies.spareCount(); }},
-    };
+    return withSteps(
+        candies,
+        {
+            {"initCandyInfo", [&candies](const Args&) { candies.initCandyInfo(nullptr); }},
+            {"setCandyNormalByPosList",
+             [&candies](const Args& a) { candies.setCandyNormalByPosList(posList(a, 0)); }},
+            {"showMoveTip", [&candies](const Args& a) { candies.showMoveTip(optWhole(a, 0), pos(a, 1)); }},
+            {"swapCandy", [&candies](const Args& a) { candies.swapCandy(pos(a, 0), pos(a, 1)); }},
+            {"turntableAni", [&candies](const Args& a) { candies.turntableAni(pos(a, 0), optWhole(a, 1)); }},
+            {"startDropCandyTrace",
+             [&candies](const Args& a) {
+                 candies.startDropCandyTrace(nullptr, pos(a, 0), pos(a, 1), optWhole(a, 2), optWhole(a, 3));
+             }},
+            {"showCandyBomb", [&candies](const Args&) { candies.showCandyBomb(nullptr); }},
+            {"showSpecCandy",
+             [&candies](const Args& a) { candies.showSpecCandy(pos(a, 0), optWhole(a, 1), optWhole(a, 2)); }},
+            {"showNewCandyType",
+             [&candies](const Args& a) {
+                 candies.showNewCandyType(optWhole(a, 0), optWhole(a, 1), optWhole(a, 2), optWhole(a, 3));
+             }},
+            {"showCandyRowBomb", [&candies](const Args& a) { candies.showCandyRowBomb(pos(a, 0)); }},
+            {"showCandyColumnBomb", [&candies](const Args& a) { candies.showCandyColumnBomb(pos(a, 0)); }},
+            {"moveCandy",
+             [&candies](const Args& a) {
+                 auto row = optWhole(a, 0), column = optWhole(a, 1), targetRow = optWhole(a, 2),
+                      targetColumn = optWhole(a, 3);
+                 if (row && column && targetRow && targetColumn)
+                     candies.moveCandy(*row, *column, *targetRow, *targetColumn);
+             }},
+            {"startCandyRay", [&candies](const Args&) { candies.startCandyRay(nullptr, nullptr); }},
+            // (name, loop, delay, row, column); the cases give the name alone.
+            {"startCandyAniByName",
+             [&candies](const Args& a) {
+                 auto* name = arg<std::string>(a, 0);
+                 if (name)
+                     candies.startCandyAniByName(*name, flag(a, 1), number(a, 2).value_or(0),
+                                                 whole(a, 3, kRow), whole(a, 4, kColumn));
+             }},
+            {"endCandyAni",
+             [&candies](const Args& a) { candies.endCandyAni(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+            {"hideCandy",
+             [&candies](const Args& a) { candies.hideCandy(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+            {"testCandyRay", [&candies](const Args&) { candies.testCandyRay(); }},
+            {"getCandy",
+             [&candies](const Args& a) { candies.getCandy(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+            {"setCandy",
+             [&candies](const Args& a) {
+                 auto type = optWhole(a, 0), subtype = optWhole(a, 1);
+                 if (type && subtype)
+                     candies.setCandy(*type, *subtype, whole(a, 2, kRow), whole(a, 3, kColumn));
+             }},
+            {"clearCandy",
+             [&candies](const Args& a) { candies.clearCandy(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+            {"changeCandyPos", [&candies](const Args& a) { candies.changeCandyPos(pos(a, 0), pos(a, 1)); }},
+            {"storeCandyCache", [&candies](const Args&) { candies.storeCandyCache(nullptr); }},
+            {"getCandyCache", [&candies](const Args&) { candies.getCandyCache(); }},
+            {"getSwapCallback", [&candies](const Args&) { candies.getSwapCallback(); }},
+            {"spareCount", [&candies](const Args&) { candies.spareCount(); }},
+        });
 }
 
 Module rayModule(RayInterface& rays) {
-    return {
-        {"name", [&rays](const Args&) { rays.name(); }},
-        {"preload", [&rays](const Args&) { rays.preload(); }},
-        {"initialize", [&rays](const Args&) { rays.initialize(); }},
-        {"update", [&rays](const Args& a) { rays.update(number(a, 0).value_or(0)); }},
-        {"clear", [&rays](const Args&) { rays.clear(); }},
-        {"busy", [&rays](const Args&) { rays.busy(); }},
-        // The start cell, then the cells the rays fly to.
-        {"startRay", [&rays](const Args& a) { rays.startRay(pos(a, 0), posList(a, 1)); }},
-        {"show", [&rays](const Args&) { rays.show(); }},
-        {"hide", [&rays](const Args&) { rays.hide(); }},
-        {"getRay", [&rays](const Args&) { rays.getRay(); }},
-    };
+    return withSteps(rays,
+                     {
+                         // The start cell, then the cells the rays fly to.
+                         {"startRay", [&rays](const Args& a) { rays.startRay(pos(a, 0), posList(a, 1)); }},
+                         {"show", [&rays](const Args&) { rays.show(); }},
+                         {"hide", [&rays](const Args&) { rays.hide(); }},
+                         {"getRay", [&rays](const Args&) { rays.getRay(); }},
+                     });
 }
 
 Module barrierModule(GridBarrierInterface& barriers) {
-    return {
-        {"name", [&barriers](const Args&) { barriers.name(); }},
-        {"preload", [&barriers](const Args&) { barriers.preload(); }},
-        {"initialize", [&barriers](const Args&) { barriers.initialize(); }},
-        {"update", [&barriers](const Args& a) { barriers.update(number(a, 0).value_or(0)); }},
-        {"clear", [&barriers](const Args&) { barriers.clear(); }},
-        {"busy", [&barriers](const Args&) { barriers.busy(); }},
-        {"initBarrierList", [&barriers](const Args&) { barriers.initBarrierList(nullptr); }},
-        {"showBarrierBomb", [&barriers](const Args&) { barriers.showBarrierBomb(nullptr); }},
-        {"turntableAni", [&barriers](const Args& a) { barriers.turntableAni(pos(a, 0), optWhole(a, 1)); }},
-        {"handleBarrBombFinish",
-         [&barriers](const Args& a) {
-             if (auto type = optWhole(a, 2))
-                 barriers.handleBarrBombFinish(whole(a, 0, kRow), whole(a, 1, kColumn), *type);
-         }},
-        {"delGridBarr",
-         [&barriers](const Args& a) { barriers.delGridBarr(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
-        {"getGridBarr",
-         [&barriers](const Args& a) { barriers.getGridBarr(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
-        {"stackAt",
-         [&barriers](const Args& a) { barriers.stackAt(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
-    };
+    return withSteps(
+        barriers,
+        {
+            {"initBarrierList", [&barriers](const Args&) { barriers.initBarrierList(nullptr); }},
+            {"showBarrierBomb", [&barriers](const Args&) { barriers.showBarrierBomb(nullptr); }},
+            {"turntableAni",
+             [&barriers](const Args& a) { barriers.turntableAni(pos(a, 0), optWhole(a, 1)); }},
+            {"handleBarrBombFinish",
+             [&barriers](const Args& a) {
+                 if (auto type = optWhole(a, 2))
+                     barriers.handleBarrBombFinish(whole(a, 0, kRow), whole(a, 1, kColumn), *type);
+             }},
+            {"delGridBarr",
+             [&barriers](const Args& a) { barriers.delGridBarr(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+            {"getGridBarr",
+             [&barriers](const Args& a) { barriers.getGridBarr(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+            {"stackAt",
+             [&barriers](const Args& a) { barriers.stackAt(whole(a, 0, kRow), whole(a, 1, kColumn)); }},
+        });
 }
 
 Module bannerModule(BannerInterface& banners) {
-    return {
-        {"name", [&banners](const Args&) { banners.name(); }},
-        {"preload", [&banners](const Args&) { banners.preload(); }},
-        {"initialize", [&banners](const Args&) { banners.initialize(); }},
-        {"update", [&banners](const Args& a) { banners.update(number(a, 0).value_or(0)); }},
-        {"clear", [&banners](const Args&) { banners.clear(); }},
-        {"busy", [&banners](const Args&) { banners.busy(); }},
-        {"showBanner", [&banners](const Args& a) { banners.showBanner(optWhole(a, 0)); }},
-        {"hideBanner", [&banners](const Args&) { banners.hideBanner(); }},
-        {"delBanner", [&banners](const Args& a) { banners.delBanner(optWhole(a, 0)); }},
-        {"getBannerByType", [&banners](const Args& a) { banners.getBannerByType(optWhole(a, 0)); }},
-        {"getGuideBanner", [&banners](const Args&) { banners.getGuideBanner(); }},
-        {"banners", [&banners](const Args&) { banners.banners(); }},
-    };
+    return withSteps(
+        banners,
+        {
+            {"showBanner", [&banners](const Args& a) { banners.showBanner(optWhole(a, 0)); }},
+            {"hideBanner", [&banners](const Args&) { banners.hideBanner(); }},
+            {"delBanner", [&banners](const Args& a) { banners.delBanner(optWhole(a, 0)); }},
+            {"getBannerByType", [&banners](const Args& a) { banners.getBannerByType(optWhole(a, 0)); }},
+            {"getGuideBanner", [&banners](const Args&) { banners.getGuideBanner(); }},
+            {"banners", [&banners](const Args&) { banners.banners(); }},
+        });
 }
 
 Module monsterModule(MonsterInterface& monsters) {
