@@ -544,8 +544,8 @@ class Game {
         }
     }
 
-    // The board check shared with the fuzz targets and the tests (tests/support/BoardCheck.h); `doubtful`
-    // is set for a fault that may be the level's own doing.
+    // The board check shared with the fuzz targets and the tests (tests/support/BoardCheck.h): every fault
+    // of the board; `doubtful` is set when each may be the level's own doing.
     std::string checkBoard(const zarvoroot::LogicController& logic, bool& doubtful) const {
         const auto fault =
             zarvoroot::boardcheck::check(logic, [this](int64_t r, int64_t c) { return shownCandy(r, c); });

@@ -26,6 +26,12 @@ ShownCandy shownOn(const HeadlessScreen& screen) {
 
 Fault check(const LogicController& logic, const ShownCandy& shown, Scope scope) {
     const bool level = scope == Scope::Level;
+    Fault out;
+    bool certain = false;
+    auto fault = [&](const std::string& what, bool doubtful = false) {
+        out.what += (out.what.empty() ? "" : "\n") + what;
+        certain = certain || !doubtful;
+    };
     std::set<const void*> seen;
     for (int64_t r = 1; r <= logic.row; ++r)
         for (int64_t c = 1; c <= logic.column; ++c) {
@@ -41,21 +47,23 @@ Fault check(const LogicController& logic, const ShownCandy& shown, Scope scope) 
                 for (int64_t above = 1; above < r; ++above)
                     if (!logic.logicBoard.isGridValid(above, c) || logic.logicBarr.isDropInvalid(above, c))
                         doubtful = true;
-                return {"a playable cell holds no candy" + at, doubtful};
+                fault("a playable cell holds no candy" + at, doubtful);
             }
-            if (level && !playable && has) return {"a cell that takes no candy holds one" + at};
+            if (level && !playable && has) fault("a cell that takes no candy holds one" + at);
             if (!has) {
-                if (shown(r, c)) return {"the screen shows a candy where there is none" + at};
+                if (shown(r, c)) fault("the screen shows a candy where there is none" + at);
                 continue;
             }
-            if (!seen.insert(candy.get()).second) return {"one candy stands in two cells" + at};
-            if (candy->row != r || candy->column != c) return {"a candy stands where it does not know" + at};
+            if (!seen.insert(candy.get()).second) fault("one candy stands in two cells" + at);
+            if (candy->row != r || candy->column != c) fault("a candy stands where it does not know" + at);
             const auto onScreen = shown(r, c);
-            if (!onScreen) return {"the screen shows no candy" + at};
-            if (onScreen->first != candy->type || onScreen->second != candy->subtype)
-                return {"the screen shows another candy" + at};
+            if (!onScreen)
+                fault("the screen shows no candy" + at);
+            else if (onScreen->first != candy->type || onScreen->second != candy->subtype)
+                fault("the screen shows another candy" + at);
         }
-    return {};
+    out.doubtful = !out.what.empty() && !certain;
+    return out;
 }
 
 bool still(const LogicController& logic, bool screenBusy) {

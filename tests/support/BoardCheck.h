@@ -22,9 +22,9 @@ ShownCandy shownOn(GameRenderController& screen);
 ShownCandy shownOn(const HeadlessScreen& screen);
 
 struct Fault {
-    // What is wrong, naming the cell; empty for a sound board.
+    // Every fault of the board, one line each naming its cell; empty for a sound board.
     std::string what;
-    // The fault may be the level's own doing: an empty cell under a cell that takes no candy may be out
+    // Every fault may be the level's own doing: an empty cell under a cell that takes no candy may be out
     // of every fall's reach.
     bool doubtful = false;
     explicit operator bool() const { return !what.empty(); }

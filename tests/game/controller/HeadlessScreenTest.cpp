@@ -141,14 +141,17 @@ TEST_F(HeadlessScreenTest, BombsEndByTheirKind) {
     auto missing = bomb(3, 9, gc::BombType::NORMAL);
     screen->showCandyBomb(bombs({plain, stripe, ray, missing}));
     // The record whose cell has no widget is answered during the call, and so is the first event of the
-    // plain candy's line blast, which has no part before the blast.
-    EXPECT_EQ(receiver->calls, (Lines{"showCandyShowFinishPart1 2x2", "candyBombDidFinish 3x9"}));
-    EXPECT_EQ(frames(1),
-              (Lines{"candyBombDidFinish 1x1", "showCandyShowFinishPart2 2x2", "showRayShowFinish 3x3"}));
+    // plain candies' line and colour blasts, which have no part before the blast.
+    EXPECT_EQ(receiver->calls, (Lines{"showCandyShowFinishPart1 2x2", "showCandyShowFinishPart1 3x3",
+                                      "candyBombDidFinish 3x9"}));
+    EXPECT_EQ(frames(1), (Lines{"candyBombDidFinish 1x1", "showCandyShowFinishPart2 2x2",
+                                "showCandyShowFinishPart2 3x3", "showRayShowFinish 3x3"}));
     EXPECT_EQ(screen->candyAt(1, 1), nullptr);  // cleared
+    EXPECT_NE(screen->candyAt(3, 3), nullptr);
+    // The colour blast ends cleared, unreported.
     EXPECT_EQ(frames(1), Lines{"candyBombDidFinish 2x2"});
     EXPECT_NE(screen->candyAt(2, 2), nullptr);  // shown, not cleared
-    EXPECT_NE(screen->candyAt(3, 3), nullptr);
+    EXPECT_EQ(screen->candyAt(3, 3), nullptr);
     EXPECT_FALSE(screen->busy());
     screen->showCandyBomb(nullptr);
     EXPECT_TRUE(frames(1).empty());

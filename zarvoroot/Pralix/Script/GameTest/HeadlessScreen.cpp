@@ -280,17 +280,11 @@ void HeadlessScreen::showCandyBomb(const BombListPtr& bombInfoList) {
         // A new explosion replaces one still playing on the widget.
         dropExplosions(w);
         BombListPtr list = bombInfoList;
-        if (bomb->bombType == gc::BombType::RAY) {
-            rayCharges_.insert({bomb->pos->row, bomb->pos->column});
-            auto charge = animate(
-                {[this, bomb] { answer([&](GameRenderCallback& cb) { cb.showRayShowFinish(bomb); }); }}, w);
-            charge->bomb = true;
-            charge->charge = true;
-            continue;
-        }
-        auto end = [this, bomb, list, w] {
+        // A colour bomb's widget explodes as any special does but reports no end; its charge runs beside.
+        const bool ray = bomb->bombType == gc::BombType::RAY;
+        auto end = [this, bomb, list, w, ray] {
             if (bomb->bombEndType == gc::BombEndType::CLEAR) hideWidget(w);
-            answer([&](GameRenderCallback& cb) { cb.candyBombDidFinish(bomb, list); });
+            if (!ray) answer([&](GameRenderCallback& cb) { cb.candyBombDidFinish(bomb, list); });
         };
         std::vector<std::function<void()>> stages;
         if (bomb->bombType > gc::BombType::NORMAL) {
@@ -306,6 +300,12 @@ void HeadlessScreen::showCandyBomb(const BombListPtr& bombInfoList) {
         }
         stages.push_back(end);
         animate(std::move(stages), w)->bomb = true;
+        if (!ray) continue;
+        rayCharges_.insert({bomb->pos->row, bomb->pos->column});
+        auto charge = animate(
+            {[this, bomb] { answer([&](GameRenderCallback& cb) { cb.showRayShowFinish(bomb); }); }}, w);
+        charge->bomb = true;
+        charge->charge = true;
     }
 }
 
