@@ -186,6 +186,39 @@ TEST_F(QuietBoardTest, AReshuffleThatLeavesNoMoveIsFollowedByAnotherOnceShown) {
     EXPECT_FALSE(logic->playAni);
 }
 
+// A colour bomb between a collect item and a roped candy, over a column of four plain candies: the bomb
+// makes no move, new colours for the column can. The first reshuffle at this seed gives the column none,
+// so it turns the bomb's cell into a colour bomb again, whose appearance may end before or after the last
+// new colour is shown; either way the board is looked at again once both are shown.
+class ReshuffleBombShownTest : public QuietBoardTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReshuffleBombShownTest, AReshuffleLeavingNoMoveIsFollowedByAnotherOnceItsColourBombIsShownToo) {
+    const bool bombFirst = GetParam();
+    load("* 7\n5/r #\n2 #\n1 #\n4 #\n3 #", 5, 1);
+    logic->winCondition.setWinConditionScore(5000);
+    logic->checkGameOver();
+    auto list = ops();
+    ASSERT_EQ(only<GameViewShowNewCandyOp>(list).size(), 4u);
+    ASSERT_EQ(only<GameViewSpecialCandyShowOp>(list).size(), 1u);
+    ASSERT_FALSE(logic->getCanMove()) << candies();
+
+    if (bombFirst) logic->specCandyShowFinish(makePos(1, 1));
+    for (int64_t r = 3; r <= 6; ++r) {
+        EXPECT_TRUE(ops().empty()) << "before the colour of row " << r;
+        logic->newCandyCreateFinish(makePos(r, 1));
+    }
+    if (!bombFirst) {
+        EXPECT_TRUE(ops().empty());
+        logic->specCandyShowFinish(makePos(1, 1));
+    }
+    list = ops();
+    EXPECT_EQ(only<GameViewShowNewCandyOp>(list).size(), 4u);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back()->opType, cmd::GAME_COMMAND_SHOW_BANNER);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ReshuffleBombShownTest, ::testing::Bool());
+
 TEST_F(QuietBoardTest, WhetherNewColoursCouldGiveABoardAMove) {
     struct Case {
         const char* board;

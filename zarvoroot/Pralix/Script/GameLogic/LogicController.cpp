@@ -391,7 +391,9 @@ void LogicController::showRayShowFinish(const BeanBombInfoPtr& bomb) {
     logicRay.showRayShowFinish(bomb);
 }
 void LogicController::specCandyShowFinish(const BoardPosPtr& pos) {
+    const bool reshuffleShown = moveSearch.reshuffleBombShown(pos);
     logicBombPhase.specCandyShowFinish(pos);
+    if (reshuffleShown) logicQuietBoard.offerAMove();
 }
 void LogicController::dropCandyDidFinish(const BoardPosPtr& startPos, const BoardPosPtr& endPos) {
     logicBombPhase.dropCandyDidFinish(startPos, endPos);

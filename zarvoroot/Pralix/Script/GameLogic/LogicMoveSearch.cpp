@@ -59,7 +59,8 @@ void LogicMoveSearch::refreshCandy() {
             ctl.logicCandy.changeCandyType(r, c, newType, gc::SpecCandyType::NORMAL);
             ++recoloured;
         }
-    if (!getCanMove()) forceGenRayCandy(true);
+    bombShowing_.reset();
+    if (!getCanMove()) bombShowing_ = genRayCandy(true);
     // The screen's report of the first new colour releases input; without one nothing would.
     if (recoloured > 0) ctl.playAni = true;
     flipsShowing_ = recoloured;
@@ -118,7 +119,17 @@ bool LogicMoveSearch::couldMoveWithNewColours() const {
     return false;
 }
 
+bool LogicMoveSearch::reshuffleBombShown(const BoardPosPtr& pos) {
+    if (!pos || !bombShowing_ || !(*pos == *bombShowing_)) return false;
+    bombShowing_.reset();
+    return flipsShowing_ == 0;
+}
+
 void LogicMoveSearch::forceGenRayCandy(bool showGenRay) {
+    genRayCandy(showGenRay);
+}
+
+std::optional<BoardPos> LogicMoveSearch::genRayCandy(bool showGenRay) {
     LogicController& ctl = controller_;
     for (int64_t r = 1; r <= ctl.row; ++r)
         for (int64_t c = 1; c <= ctl.column; ++c) {
@@ -127,8 +138,9 @@ void LogicMoveSearch::forceGenRayCandy(bool showGenRay) {
             if (showGenRay)
                 ctl.genSpecCandy(makePos(r, c), gc::candytype::CANDY_TYPE_UNDEFINE, gc::SpecCandyType::RAY,
                                  true, true);
-            return;
+            return BoardPos(r, c);
         }
+    return std::nullopt;
 }
 
 }  // namespace zarvoroot

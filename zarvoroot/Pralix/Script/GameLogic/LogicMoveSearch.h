@@ -32,15 +32,22 @@ class LogicMoveSearch {
     // for the screen to show the first new colour; with no colour to change it is not held. While the
     // colours of one reshuffle are still being shown no other starts: the screen's reports of the first
     // one's colours would otherwise release input in the middle of the second. The board is looked at
-    // again once the last colour is shown (LogicQuietBoard::offerAMove).
+    // again once the last colour and the colour bomb are shown, whichever comes last
+    // (LogicQuietBoard::offerAMove).
     void refreshCandy();
-    // The screen has shown one new colour of the reshuffle; true when that was its last one.
+    // The screen has shown one new colour of the reshuffle; true when that was the last thing it showed.
     bool reshuffleShown() {
         if (flipsShowing_ == 0) return false;
-        return --flipsShowing_ == 0;
+        return --flipsShowing_ == 0 && !bombShowing_;
     }
+    // The screen has shown a special candy at the cell; true when that was the reshuffle's colour bomb and
+    // the last thing it showed.
+    bool reshuffleBombShown(const BoardPosPtr& pos);
     bool isReshuffleShowing() const { return flipsShowing_ > 0; }
-    void reset() { flipsShowing_ = 0; }
+    void reset() {
+        flipsShowing_ = 0;
+        bombShowing_.reset();
+    }
     // Whether new colours for the plain untied candies could give the board a move: a swap of two
     // neighbouring candies that may be swapped would bring one of them into a line with two candies that
     // can take its colour. False proves that no reshuffle can ever give this board a move.
@@ -51,11 +58,15 @@ class LogicMoveSearch {
 
   private:
     bool isRoped(int64_t row, int64_t column) const;
+    // forceGenRayCandy, telling the cell it turned.
+    std::optional<BoardPos> genRayCandy(bool showGenRay);
 
     LogicController& controller_;
     bool quickLook_ = true;
     // The colour changes of the last reshuffle that the screen has not yet reported shown.
     int64_t flipsShowing_ = 0;
+    // The cell of the last reshuffle's colour bomb while the screen has not yet reported it shown.
+    std::optional<BoardPos> bombShowing_;
     // The board as the last search read it; kept to reuse its storage.
     mutable LogicMoveTest moveTest_;
 };

@@ -20,8 +20,8 @@ class LogicQuietBoard {
     // The screen has moved one candy of a turntable to the cell.
     void turntableDidFinish(const BoardPosPtr& pos);
     // A running board at rest without a move, that new colours could give one, is reshuffled. Asked when
-    // a level game starts and when the screen has shown every new colour of a reshuffle, so that a check
-    // refused while the colours were shown still has its reshuffle.
+    // a level game starts and when the screen has shown every new colour and the colour bomb of a
+    // reshuffle, so that a check refused while they were shown still has its reshuffle.
     void offerAMove();
 
   private:
