@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "SimBinary.h"
 #include "apps/zarvoro-sim/EffectRunner.h"
 #include "apps/zarvoro-sim/SimOptions.h"
@@ -251,14 +252,12 @@ TEST(EffectRunTest, ASnapshotAfterTheLastFrameIsWarnedOfAndOneThatFailsEndsTheRu
 // A package folder of the test's own, with copies of the test package's files.
 class EffectFolderTest : public ::testing::Test {
   protected:
-    EffectFolderTest()
-        : dir_(fs::temp_directory_path() / ("zarvoro-effect-folder-" + std::to_string(::getpid()))) {
+    EffectFolderTest() {
         fs::create_directories(dir_ / "package");
         for (const char* file : {"package.json", "ears.json", "breath.json"})
             fs::copy_file(fs::path(ZARVORO_TEST_DATA) / "effect" / file, dir_ / "package" / file);
         fs::copy(fs::path(ZARVORO_TEST_DATA) / "effect" / "noise", dir_ / "recording");
     }
-    ~EffectFolderTest() override { fs::remove_all(dir_); }
     fs::path package() const { return dir_ / "package"; }
     fs::path recording() const { return dir_ / "recording"; }
     // The exit status and standard error of a run over these folders.
@@ -269,7 +268,8 @@ class EffectFolderTest : public ::testing::Test {
     }
 
   private:
-    fs::path dir_;
+    ScratchFolder scratch_{"effect-folder"};
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(EffectFolderTest, AGivenPackageThatLoadsLogsNoFailure) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/apps/ScratchFolder.h"
 #include "tests/apps/SimBinary.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/common/script/Json.h"
@@ -50,12 +51,6 @@ struct RunOutput {
 
 class HostMessageRunTest : public ::testing::Test {
   protected:
-    HostMessageRunTest()
-        : dir_(fs::temp_directory_path() / ("zarvoro-host-message-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-    }
-    ~HostMessageRunTest() override { fs::remove_all(dir_); }
-
     // The game played by --autoplay, with the script's one event when given.
     RunOutput play(const std::string& game, const std::optional<std::string>& event = std::nullopt) {
         std::string args = game + " --autoplay --frames 9000";
@@ -71,7 +66,8 @@ class HostMessageRunTest : public ::testing::Test {
         return r;
     }
 
-    fs::path dir_;
+    ScratchFolder scratch_{"host-message"};
+    const fs::path& dir_ = scratch_.path();
 };
 
 const std::string kWonLevel = " --level " ZARVORO_TEST_DATA "/end/level-won.json";

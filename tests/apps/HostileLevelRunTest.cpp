@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/apps/ScratchFolder.h"
 #include "tests/apps/SimBinary.h"
 
 namespace zarvoro_sim {
@@ -69,13 +70,8 @@ using Row = std::tuple<HostileLevel, std::string>;
 
 class HostileLevelRunTest : public ::testing::TestWithParam<Row> {
   protected:
-    HostileLevelRunTest()
-        : dir_(fs::temp_directory_path() / ("zarvoro-hostile-" + std::to_string(::getpid()) + "-" +
-                                            std::get<0>(GetParam()).name + std::get<1>(GetParam()))) {
-        fs::create_directories(dir_);
-    }
-    ~HostileLevelRunTest() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    ScratchFolder scratch_{std::string("hostile-") + std::get<0>(GetParam()).name + std::get<1>(GetParam())};
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_P(HostileLevelRunTest, EndsWonLostOrRefusedWithinItsFrames) {

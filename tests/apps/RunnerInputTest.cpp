@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "SimBinary.h"
 #include "apps/zarvoro-sim/SimFiles.h"
 #include "apps/zarvoro-sim/SimOptions.h"
@@ -25,11 +26,6 @@ using zarvoroot::Json;
 // A scratch folder of the test's own, removed at its end.
 class RunnerInputTest : public ::testing::Test {
   protected:
-    RunnerInputTest()
-        : dir_(fs::temp_directory_path() / ("zarvoro-runner-input-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-    }
-    ~RunnerInputTest() override { fs::remove_all(dir_); }
     std::string file(const std::string& name, const std::string& text) {
         const fs::path path = dir_ / name;
         std::ofstream(path) << text;
@@ -51,7 +47,8 @@ class RunnerInputTest : public ::testing::Test {
     }
 
   private:
-    fs::path dir_;
+    ScratchFolder scratch_{"runner-input"};
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(RunnerInputTest, FrameTimesBeyondAMinuteOrNotAboveZeroAreRefused) {
