@@ -56,6 +56,11 @@ constexpr int64_t kStagesPerRound = 6;
 constexpr int64_t kHeadlessRoundFrames = 2 * kStagesPerRound;
 // Rounds beyond these add no frames: a game that explodes for ever is a lock too.
 constexpr int64_t kMaxRounds = 600;
+// The clock stands still while candies explode, and a player whose every move takes a whole fraction of
+// a second can meet every one-second tick inside an explosion. After this many frames of play without
+// the clock moving, the player waits until it moves; a clock that is stuck for good still never ends the
+// game.
+constexpr int64_t kClockWaitFrames = 5 * 60;
 
 // The line with every list of task ids ("opid":"2,3") emptied.
 std::string withoutTaskLists(std::string line) {
@@ -376,6 +381,7 @@ class Game {
         timed_ = timeLimit > 0;
         int64_t afterResult = -1;
         bool wasRunning = false;
+        int64_t clockSeen = logic.winCondition.getUserTime(), clockSeenFrame = 0;
         for (; out.frames < bound(); ++out.frames) {
             if (results_ > 1) {
                 out.failure = "the game sent " + std::to_string(results_) + " results";
@@ -399,7 +405,13 @@ class Game {
             wasRunning = !takesSwipe;
             // A player stops when the steps are used or the clock has run out; the game must then end.
             const bool timeUp = timeLimit > 0 && logic.winCondition.getUserTime() >= timeLimit;
-            if (takesSwipe && !timeUp && (stepLimit <= 0 || logic.winCondition.userStep < stepLimit)) {
+            if (logic.winCondition.getUserTime() != clockSeen) {
+                clockSeen = logic.winCondition.getUserTime();
+                clockSeenFrame = out.frames;
+            }
+            const bool waitsForClock = timeLimit > 0 && out.frames - clockSeenFrame > kClockWaitFrames;
+            if (takesSwipe && !timeUp && !waitsForClock &&
+                (stepLimit <= 0 || logic.winCondition.userStep < stepLimit)) {
                 if (auto move = logic.moveSearch.findMove()) {
                     logic.candySwapCallBack(move->first, move->second);
                     wasRunning = true;
