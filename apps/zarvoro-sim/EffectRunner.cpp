@@ -9,7 +9,6 @@
 #include "apps/zarvoro-sim/SimRunner.h"
 #include "zarvoroot/common/script/quorinutility/behavior/EffectTreeProgram.h"
 #include "zarvoroot/common/script/trevik/tvk.h"
-#include "zarvoroot/common/script/utility.h"
 
 namespace zarvoro_sim {
 
@@ -33,31 +32,6 @@ bool folderWith(const std::string& option, const std::string& folder, const char
         return false;
     }
     return true;
-}
-
-// An event as the script names it.
-const char* eventName(SimEvent::Kind kind) {
-    switch (kind) {
-        case SimEvent::Kind::OnData:
-            return "OnData";
-        case SimEvent::Kind::TaskFinish:
-            return "taskFinish";
-        case SimEvent::Kind::Touch:
-            return "touch";
-        case SimEvent::Kind::Pause:
-            return "pause";
-        case SimEvent::Kind::Resume:
-            return "resume";
-        case SimEvent::Kind::Swipe:
-            return "swipe";
-        case SimEvent::Kind::MatchFinish:
-            return "matchFinish";
-        case SimEvent::Kind::GameEnd:
-            return "gameEnd";
-        case SimEvent::Kind::Push:
-            return "push";
-    }
-    return "unknown";
 }
 
 Json rectJson(const std::optional<zarvoroot::DetectRect>& r) {
@@ -190,13 +164,8 @@ bool EffectRunner::run() {
         printLine(frameLine(i));
         ok = takeSnapshots(i) && ok;
     }
-    for (const SnapshotRequest& shot : options_.snapshots)
-        if (shot.frame > options_.frames)
-            zarvoroot::WARNING("--snapshot at frame " + std::to_string(shot.frame) +
-                               " not drawn: the run ended at frame " + std::to_string(options_.frames));
-    for (; next < events_.size(); ++next)
-        zarvoroot::WARNING("script event at frame " + std::to_string(events_[next].at) +
-                           " not reached: the run has " + std::to_string(options_.frames) + " frames");
+    warnUndrawnSnapshots(options_.snapshots, options_.frames);
+    warnUnreachedEvents(events_, next, options_.frames);
     return ok;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/engine/scene/BoneAnimation.h"
+#include "zarvoroot/common/script/utility.h"
 
 namespace zarvoro_sim {
 
@@ -115,6 +116,13 @@ bool parseSnapshot(const std::string& text, SnapshotRequest& out, std::string& e
     out.frame = v;
     out.file = text.substr(colon + 1);
     return true;
+}
+
+void warnUndrawnSnapshots(const std::vector<SnapshotRequest>& snapshots, int64_t lastFrame) {
+    for (const SnapshotRequest& shot : snapshots)
+        if (shot.frame > lastFrame)
+            zarvoroot::WARNING("--snapshot at frame " + std::to_string(shot.frame) +
+                               " not drawn: the run ended at frame " + std::to_string(lastFrame));
 }
 
 uint32_t snapshotColour(const std::string& name) {

@@ -21,6 +21,8 @@ struct SnapshotRequest {
 
 // "FRAME:FILE.png", or nothing with `error` saying what is wrong.
 bool parseSnapshot(const std::string& text, SnapshotRequest& out, std::string& error);
+// Warns of the pictures asked for after frames that a run ending at `lastFrame` did not reach.
+void warnUndrawnSnapshots(const std::vector<SnapshotRequest>& snapshots, int64_t lastFrame);
 
 // An opaque colour as 0xRRGGBB, the same for every widget of one picture or animation name.
 uint32_t snapshotColour(const std::string& name);

@@ -372,14 +372,9 @@ bool SimRunner::run() {
         zarvoroot::WARNING("--autoplay: the game has not ended after " + std::to_string(options_.frames) +
                            " frames");
     if (options_.dumpScene) printScene();
-    for (const SnapshotRequest& shot : options_.snapshots)
-        if (shot.frame > lastFrame)
-            zarvoroot::WARNING("--snapshot at frame " + std::to_string(shot.frame) +
-                               " not drawn: the run ended at frame " + std::to_string(lastFrame));
+    warnUndrawnSnapshots(options_.snapshots, lastFrame);
     if (ended) next = events_.size();
-    for (; next < events_.size(); ++next)
-        zarvoroot::WARNING("script event at frame " + std::to_string(events_[next].at) +
-                           " not reached: the run has " + std::to_string(options_.frames) + " frames");
+    warnUnreachedEvents(events_, next, options_.frames);
     main_->Abort();
     return failure_.empty() && (ended || !options_.autoplay);
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "zarvoroot/common/script/Json.h"
+#include "zarvoroot/common/script/utility.h"
 
 namespace zarvoro_sim {
 
@@ -127,6 +128,36 @@ std::optional<std::vector<SimEvent>> parseScript(const std::string& text, std::s
         events.push_back(*e);
     }
     return events;
+}
+
+const char* eventName(SimEvent::Kind kind) {
+    switch (kind) {
+        case SimEvent::Kind::OnData:
+            return "OnData";
+        case SimEvent::Kind::TaskFinish:
+            return "taskFinish";
+        case SimEvent::Kind::Touch:
+            return "touch";
+        case SimEvent::Kind::Pause:
+            return "pause";
+        case SimEvent::Kind::Resume:
+            return "resume";
+        case SimEvent::Kind::Swipe:
+            return "swipe";
+        case SimEvent::Kind::MatchFinish:
+            return "matchFinish";
+        case SimEvent::Kind::GameEnd:
+            return "gameEnd";
+        case SimEvent::Kind::Push:
+            return "push";
+    }
+    return "unknown";
+}
+
+void warnUnreachedEvents(const std::vector<SimEvent>& events, size_t next, int64_t frames) {
+    for (; next < events.size(); ++next)
+        zarvoroot::WARNING("script event at frame " + std::to_string(events[next].at) +
+                           " not reached: the run has " + std::to_string(frames) + " frames");
 }
 
 }  // namespace zarvoro_sim

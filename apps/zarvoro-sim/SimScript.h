@@ -1,6 +1,7 @@
 #pragma once
 // The runner's event script: one JSON object per line, each naming the frame it comes before ("at")
 // and one host or engine event.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,5 +24,9 @@ struct SimEvent {
 
 // The events in file order, or nothing with `error` naming the first bad line.
 std::optional<std::vector<SimEvent>> parseScript(const std::string& text, std::string& error);
+// An event's name as the script writes it.
+const char* eventName(SimEvent::Kind kind);
+// Warns of the events from `next` on, which a run of `frames` frames did not reach.
+void warnUnreachedEvents(const std::vector<SimEvent>& events, size_t next, int64_t frames);
 
 }  // namespace zarvoro_sim

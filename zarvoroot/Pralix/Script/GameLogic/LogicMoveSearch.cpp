@@ -60,7 +60,7 @@ void LogicMoveSearch::refreshCandy() {
             ++recoloured;
         }
     bombShowing_.reset();
-    if (!getCanMove()) bombShowing_ = genRayCandy(true);
+    if (!getCanMove()) bombShowing_ = forceGenRayCandy(true);
     // The screen's report of the first new colour releases input; without one nothing would.
     if (recoloured > 0) ctl.playAni = true;
     flipsShowing_ = recoloured;
@@ -125,11 +125,7 @@ bool LogicMoveSearch::reshuffleBombShown(const BoardPosPtr& pos) {
     return flipsShowing_ == 0;
 }
 
-void LogicMoveSearch::forceGenRayCandy(bool showGenRay) {
-    genRayCandy(showGenRay);
-}
-
-std::optional<BoardPos> LogicMoveSearch::genRayCandy(bool showGenRay) {
+std::optional<BoardPos> LogicMoveSearch::forceGenRayCandy(bool showGenRay) {
     LogicController& ctl = controller_;
     for (int64_t r = 1; r <= ctl.row; ++r)
         for (int64_t c = 1; c <= ctl.column; ++c) {

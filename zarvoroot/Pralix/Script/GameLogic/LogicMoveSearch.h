@@ -53,13 +53,12 @@ class LogicMoveSearch {
     // can take its colour. False proves that no reshuffle can ever give this board a move.
     bool couldMoveWithNewColours() const;
     // The first candy in row order that can be swapped with its right neighbour becomes a colour bomb;
-    // with showGenRay its appearance is shown, with no sound, score or obstacle damage.
-    void forceGenRayCandy(bool showGenRay);
+    // with showGenRay its appearance is shown, with no sound, score or obstacle damage. Gives the cell it
+    // turned, if any.
+    std::optional<BoardPos> forceGenRayCandy(bool showGenRay);
 
   private:
     bool isRoped(int64_t row, int64_t column) const;
-    // forceGenRayCandy, telling the cell it turned.
-    std::optional<BoardPos> genRayCandy(bool showGenRay);
 
     LogicController& controller_;
     bool quickLook_ = true;
