@@ -111,6 +111,39 @@ TEST_F(GameEndTest, ATimeOutDuringAMoveSendsOneResult) {
     EXPECT_EQ(count("screen showGameOverInfo"), 1);
 }
 
+TEST_F(GameEndTest, ATimeOutShowsTheResultItsEndSends) {
+    struct Case {
+        const char* what;
+        Json winCondition;
+        bool won;
+        int64_t steps;  // steps left, each played as a reward before a won result
+    };
+    const Case cases[] = {
+        {"no goal", {{"time", 3}}, true, 0},
+        {"no goal, ten steps", {{"time", 3}, {"step", 10}}, true, 10},
+        {"a goal missed", {{"time", 3}, {"score", 100000}}, false, 0},
+        {"a goal missed, ten steps", {{"time", 3}, {"step", 10}, {"score", 100000}}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.clear();
+        screen->clearCalls();
+        timeline.clear();
+        start({{"boardrow", 5}, {"boardcolumn", 5}, {"randseed", 1}, {"wincondition", c.winCondition}});
+        for (int i = 0; i < 3; ++i) main->OnTimeCallback();
+        settle(20000);
+        const auto shownResults = screen->callsNamed("showGameOverInfo");
+        ASSERT_EQ(shownResults.size(), 1u);
+        EXPECT_EQ(shownResults[0]["args"][0], c.won);
+        auto sent = results();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]["pass"], c.won ? 2 : 1);
+        EXPECT_EQ(sent[0]["report"]["steps"], c.steps);
+        EXPECT_EQ(static_cast<int64_t>(rewardCells().size()), c.steps);
+        EXPECT_LT(firstAt("screen showGameOverInfo"), firstAt(kResult));
+    }
+}
+
 TEST_F(GameEndTest, ARewardDrawWithFewerCellsThanStepsUsesTheCellsThereAre) {
     start(levelOf(R"(
         1 1 2
