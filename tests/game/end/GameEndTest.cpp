@@ -144,6 +144,27 @@ TEST_F(GameEndTest, ATimeOutShowsTheResultItsEndSends) {
     }
 }
 
+TEST_F(GameEndTest, ALevelWonWhileASwipeSlidesSettlesWithOneResult) {
+    // The swipe 2x3 -> 1x3 collects the three colour-1 candies the level asks for; their flights outlast
+    // the move's fall, and the next swipe is taken while they fly.
+    start(levelFile("level-collected-in-flight.json"));
+    swipe(2, 3, 1, 3);
+    int f = 0;
+    for (; f < 100 && (logic().isMoveRunning() || logic().logicCollectOp.isAllEmpty()); ++f) frames(1);
+    ASSERT_FALSE(logic().isMoveRunning());
+    ASSERT_FALSE(logic().logicCollectOp.isAllEmpty());
+    swipe(4, 3, 4, 4);
+    ASSERT_FALSE(logic().logicOp.isOpListEmpty(gc::LogicOpType::SWAP));
+    settle();
+    EXPECT_EQ(logic().gameState, gameState::GAME_STATE_GAME_OVER);
+    // The flights landed during the slide and won the game, whose end then ignored the slide's end.
+    EXPECT_FALSE(logic().logicOp.isOpListEmpty(gc::LogicOpType::SWAP));
+    EXPECT_FALSE(logic().isMoveRunning());
+    auto sent = results();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["pass"], 2);
+}
+
 TEST_F(GameEndTest, ARewardDrawWithFewerCellsThanStepsUsesTheCellsThereAre) {
     start(levelOf(R"(
         1 1 2
