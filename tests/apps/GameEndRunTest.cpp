@@ -3,6 +3,7 @@
 // agree, and the runner prints that line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -93,51 +94,66 @@ class GameEndRunTest : public ::testing::Test {
         EXPECT_EQ(ends[0]["won"], won);
     }
 
+    // The second swap slid and the game was won before its end: the slide's end then set nothing off.
+    static void expectWonInTheSecondSlide(const RunOutput& r) {
+        std::vector<std::string> screen;
+        for (const auto& l : r.lines)
+            if (l.contains("screen")) screen.push_back(l["screen"]);
+        const auto first = std::find(screen.begin(), screen.end(), "swapCandy");
+        ASSERT_NE(first, screen.end());
+        const auto second = std::find(first + 1, screen.end(), "swapCandy");
+        ASSERT_NE(second, screen.end());
+        const auto result = std::find(second, screen.end(), "showGameOverInfo");
+        EXPECT_NE(result, screen.end());
+        EXPECT_EQ(std::count(second, screen.end(), "showCandyBomb"), 0);
+        EXPECT_EQ(std::count(second, screen.end(), "swapCandy"), 1);
+    }
+
     ScratchFolder scratch_{"game-end"};
 };
 
 TEST_F(GameEndRunTest, TheShownResultTheSentResultAndTheEndLineAgree) {
-    const std::string timed = write("timed.json", R"({"boardrow":5,"boardcolumn":5,"randseed":1,
-        "wincondition":{"time":3}})")
-                                  .string();
-    const std::string timedSteps = write("timed-steps.json", R"({"boardrow":5,"boardcolumn":5,"randseed":1,
-        "wincondition":{"time":3,"step":10}})")
-                                       .string();
-    const std::string timedGoal = write("timed-goal.json", R"({"boardrow":5,"boardcolumn":5,"randseed":1,
-        "wincondition":{"time":3,"score":100000}})")
-                                      .string();
+    // A seeded 5 by 5 level with that win condition.
+    auto timed = [this](const std::string& name, const std::string& winCondition) {
+        return write(name,
+                     R"({"boardrow":5,"boardcolumn":5,"randseed":1,"wincondition":)" + winCondition + "}")
+            .string();
+    };
+    const std::string noGoal = timed("no-goal.json", R"({"time":3})");
+    const std::string tenSteps = timed("ten-steps.json", R"({"time":3,"step":10})");
+    const std::string goalMissed = timed("goal-missed.json", R"({"time":3,"score":100000})");
     const std::string inFlight = ZARVORO_TEST_DATA "/end/level-collected-in-flight.json";
     // The second swipe comes while the first move's collect flights fly, and they land during its slide.
     auto swipes = [this](int second) {
-        return write("swipes-" + std::to_string(second) + ".jsonl", R"({"at":2,"swipe":[2,3,1,3]})"
-                                                                    "\n"
-                                                                    R"({"at":)" +
-                                                                        std::to_string(second) +
-                                                                        R"(,"swipe":[4,3,4,4]})" + "\n")
-            .string();
+        const std::string text = std::string(R"({"at":2,"swipe":[2,3,1,3]})") + "\n" + R"({"at":)" +
+                                 std::to_string(second) + R"(,"swipe":[4,3,4,4]})" + "\n";
+        return write("swipes-" + std::to_string(second) + ".jsonl", text).string();
     };
     struct Case {
         const char* what;
         std::string args;
         bool won;
         int rewards;
+        bool wonInASlide = false;
     };
     const Case cases[] = {
-        {"time-out without goals, headless", "--screen headless --level " + timed, true, 0},
-        {"time-out without goals, game", "--screen game --level " + timed, true, 0},
-        {"time-out with ten steps, headless", "--screen headless --level " + timedSteps, true, 10},
-        {"time-out with ten steps, game", "--screen game --level " + timedSteps, true, 10},
-        {"time-out with a goal missed, game", "--screen game --level " + timedGoal, false, 0},
+        {"time-out without goals, headless", "--screen headless --level " + noGoal, true, 0},
+        {"time-out without goals, game", "--screen game --level " + noGoal, true, 0},
+        {"time-out with ten steps, headless", "--screen headless --level " + tenSteps, true, 10},
+        {"time-out with ten steps, game", "--screen game --level " + tenSteps, true, 10},
+        {"time-out with a goal missed, game", "--screen game --level " + goalMissed, false, 0},
         {"won during a slide, headless", "--screen headless --level " + inFlight + " --script " + swipes(5),
-         true, 0},
+         true, 0, true},
         {"won during a slide, game",
          "--screen game --level " + inFlight + " --script " + swipes(204) + " --assets " +
              slowFlights().string(),
-         true, 0},
+         true, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        expectOneEnd(run(c.args), c.won, c.rewards);
+        const RunOutput r = run(c.args);
+        expectOneEnd(r, c.won, c.rewards);
+        if (c.wonInASlide) expectWonInTheSecondSlide(r);
     }
 }
 
