@@ -2,6 +2,7 @@
 // idle highlight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -59,7 +60,8 @@ class TimerTest : public DuelTest {
 };
 
 TEST_F(TimerTest, ATimedLevelCountsDownWarnsInItsLastSecondsAndEndsAtZero) {
-    startLevel({{"time", 30}});
+    // A goal the level does not reach: the time-out is a loss.
+    startLevel({{"time", 30}, {"score", 2000}});
     tick(19);
     EXPECT_TRUE(warnings().empty());
     tick(11);
@@ -77,6 +79,44 @@ TEST_F(TimerTest, ATimedLevelCountsDownWarnsInItsLastSecondsAndEndsAtZero) {
     tick(3);
     EXPECT_EQ(times().size(), expected.size());
     EXPECT_EQ(gameOvers(), 1u);
+}
+
+TEST_F(TimerTest, ATimeOutEndsALevelWonWhenItsGoalsAreMetAndADuelSilently) {
+    struct Case {
+        const char* what;
+        bool duel;
+        Json winCondition;
+        int64_t score;  // the player's score when the time runs out
+        bool won;
+    } cases[] = {
+        {"level without goals", false, {{"time", 3}}, 0, true},
+        {"level with steps and no goal", false, {{"time", 3}, {"step", 10}}, 0, true},
+        {"level whose score goal is reached", false, {{"time", 3}, {"score", 60}}, 60, true},
+        {"level whose score goal is missed", false, {{"time", 3}, {"score", 60}}, 0, false},
+        {"level whose collect goal is missed",
+         false,
+         {{"time", 3}, {"collect", {{{"type", 1}, {"number", 3}}}}},
+         0,
+         false},
+        {"duel whose score goal is reached", true, {{"time", 3}, {"score", 60}}, 60, false},
+        {"duel without goals", true, {{"time", 3}}, 0, false},
+    };
+    for (const auto& c : cases) {
+        if (c.duel) {
+            startDuel({{"uid", "10001"}, {"wincondition", c.winCondition}});
+            readyGo();
+            host.clear();
+        } else {
+            startLevel(c.winCondition);
+        }
+        logic().winCondition.setUserScore(c.score);
+        tick(3);
+        EXPECT_EQ(logic().gameState, gs::GAME_STATE_GAME_OVER) << c.what;
+        ASSERT_EQ(gameOvers(), 1u) << c.what;
+        EXPECT_EQ(queued<GameViewGameOverOp>()[0]->iswin, c.won) << c.what;
+        const auto heard = warnings();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "level_win"), c.won ? 1 : 0) << c.what;
+    }
 }
 
 TEST_F(TimerTest, TicksDuringExplosionsNeitherSpendTimeNorCountIdleness) {

@@ -111,6 +111,60 @@ TEST_F(GameEndTest, ATimeOutDuringAMoveSendsOneResult) {
     EXPECT_EQ(count("screen showGameOverInfo"), 1);
 }
 
+TEST_F(GameEndTest, ATimeOutShowsTheResultItsEndSends) {
+    struct Case {
+        const char* what;
+        Json winCondition;
+        bool won;
+        int64_t steps;  // steps left, each played as a reward before a won result
+    };
+    const Case cases[] = {
+        {"no goal", {{"time", 3}}, true, 0},
+        {"no goal, ten steps", {{"time", 3}, {"step", 10}}, true, 10},
+        {"a goal missed", {{"time", 3}, {"score", 100000}}, false, 0},
+        {"a goal missed, ten steps", {{"time", 3}, {"step", 10}, {"score", 100000}}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.clear();
+        screen->clearCalls();
+        timeline.clear();
+        start({{"boardrow", 5}, {"boardcolumn", 5}, {"randseed", 1}, {"wincondition", c.winCondition}});
+        for (int i = 0; i < 3; ++i) main->OnTimeCallback();
+        settle(20000);
+        const auto shownResults = screen->callsNamed("showGameOverInfo");
+        ASSERT_EQ(shownResults.size(), 1u);
+        EXPECT_EQ(shownResults[0]["args"][0], c.won);
+        auto sent = results();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]["pass"], c.won ? 2 : 1);
+        EXPECT_EQ(sent[0]["report"]["steps"], c.steps);
+        EXPECT_EQ(static_cast<int64_t>(rewardCells().size()), c.steps);
+        EXPECT_LT(firstAt("screen showGameOverInfo"), firstAt(kResult));
+    }
+}
+
+TEST_F(GameEndTest, ALevelWonWhileASwipeSlidesSettlesWithOneResult) {
+    // The swipe 2x3 -> 1x3 collects the three colour-1 candies the level asks for; their flights outlast
+    // the move's fall, and the next swipe is taken while they fly.
+    start(levelFile("level-collected-in-flight.json"));
+    swipe(2, 3, 1, 3);
+    int f = 0;
+    for (; f < 100 && (logic().isMoveRunning() || logic().logicCollectOp.isAllEmpty()); ++f) frames(1);
+    ASSERT_FALSE(logic().isMoveRunning());
+    ASSERT_FALSE(logic().logicCollectOp.isAllEmpty());
+    swipe(4, 3, 4, 4);
+    ASSERT_FALSE(logic().logicOp.isOpListEmpty(gc::LogicOpType::SWAP));
+    settle();
+    EXPECT_EQ(logic().gameState, gameState::GAME_STATE_GAME_OVER);
+    // The flights landed during the slide and won the game, whose end then ignored the slide's end.
+    EXPECT_FALSE(logic().logicOp.isOpListEmpty(gc::LogicOpType::SWAP));
+    EXPECT_FALSE(logic().isMoveRunning());
+    auto sent = results();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["pass"], 2);
+}
+
 TEST_F(GameEndTest, ARewardDrawWithFewerCellsThanStepsUsesTheCellsThereAre) {
     start(levelOf(R"(
         1 1 2

@@ -440,10 +440,11 @@ bool LogicController::isMoveRunning() const {
     namespace op = gc::LogicOpType;
     // Once a game is over the end of a swap is ignored, and in a duel the end of a fall too: the move's
     // chain stops there, and the cells and the move flag those ends would have cleared wait on nothing.
+    // What a level plays after its end (final blasts, falls, step rewards) is all in the ledger.
     const bool over = gameState == gameState::GAME_STATE_GAME_OVER;
     const bool chainStopped = over && isDuel();
     // The bomb-phase flag adds nothing to the ledger's BOMB set, so it is not asked.
-    if ((playAni && !chainStopped) || rayTorayAni || logicRay.isSweepRunning()) return true;
+    if ((playAni && !over) || rayTorayAni || logicRay.isSweepRunning()) return true;
     // The obstacles a phase damaged and the cells of a sweep are records of what was hit, not
     // animations waited on.
     for (int key : {op::SWAP, op::BOMB, op::DROP, op::GEN_CANDY, op::SHOW_RAY_ANI, op::TURN_TABLE_CANDY_LIST,

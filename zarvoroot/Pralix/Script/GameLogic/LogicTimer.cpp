@@ -72,12 +72,26 @@ void LogicTimer::runClock(double interval) {
             debug_log("timerHandle: time is up while a move resolves; its end decides");
             return;
         }
-        GAME_LOG("timerHandle: time is up, game over");
-        c_.gameState = gs::GAME_STATE_GAME_OVER;
-        c_.gameViewGameOverOp(false);
+        timeIsUp();
         return;
     }
     if (remaining <= kCountDownFrom) showCountDown(remaining);
+}
+
+void LogicTimer::timeIsUp() {
+    c_.gameState = gs::GAME_STATE_GAME_OVER;
+    // A level's time-out shows the result its end will send: a level whose goals are met (one without
+    // goals has them met from the start) ends won, as it would at the end of a move. A duel's shows
+    // nothing; the host settles it.
+    if (c_.vsType == gc::vstype::GAME_VS_LOCAL && c_.winCondition.isWin()) {
+        GAME_LOG("timerHandle: time is up, the game is won");
+        c_.successiveTime = 1;
+        c_.gameViewGameOverOp(true);
+        c_.toApp.playWinVoice();
+        return;
+    }
+    GAME_LOG("timerHandle: time is up, game over");
+    c_.gameViewGameOverOp(false);
 }
 
 void LogicTimer::showCountDown(int64_t remainingTime) {

@@ -44,6 +44,8 @@ class LogicTimer {
 
   private:
     void runClock(double interval);
+    // Ends the game whose time is used up, won or not as its goals say.
+    void timeIsUp();
     void showHint();
     void showHighlight();
     // True while a move is still on its way to a still board (its end-of-move check decides then).
