@@ -83,9 +83,33 @@ std::optional<fs::path> followLinks(const fs::path& path) {
     return done;
 }
 
+constexpr const char* kNotRegular = "not a regular file (a folder, a device or a pipe)";
+
+// Opens the last part of a write below `dir` without following a link and without waiting: a pipe, a
+// device, a socket or a folder there is refused with `error`, also one that takes the place of the file
+// while it is opened.
+int openForWrite(int dir, const char* name, std::string& error) {
+    struct stat st {};
+    // Looked at before opening: opening some devices already does something.
+    if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        error = kNotRegular;
+        return -1;
+    }
+    Descriptor out{::openat(
+        dir, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)};
+    if (out.fd < 0) return -1;
+    if (::fstat(out.fd, &st) != 0) return -1;
+    if (!S_ISREG(st.st_mode)) {
+        error = kNotRegular;
+        return -1;
+    }
+    return std::exchange(out.fd, -1);
+}
+
 // Writes `data` to `rel` (no link, "." or ".." in it) below `folder`, making the folders on the way, and
-// follows no link: one that has taken the place of a part meanwhile makes the write fail.
-bool writeBelow(const fs::path& folder, const fs::path& rel, const std::string& data) {
+// follows no link: one that has taken the place of a part meanwhile makes the write fail. A target that
+// is there and no regular file is refused at once, with `error` saying so.
+bool writeBelow(const fs::path& folder, const fs::path& rel, const std::string& data, std::string& error) {
     const std::vector<fs::path> parts(rel.begin(), rel.end());
     if (parts.empty()) return false;
     Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
@@ -96,8 +120,7 @@ bool writeBelow(const fs::path& folder, const fs::path& rel, const std::string& 
         std::swap(dir.fd, sub.fd);
     }
     if (dir.fd < 0) return false;
-    Descriptor out{::openat(dir.fd, parts.back().c_str(),
-                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666)};
+    Descriptor out{openForWrite(dir.fd, parts.back().c_str(), error)};
     if (out.fd < 0) return false;
     for (size_t written = 0; written < data.size();) {
         const ssize_t n = ::write(out.fd, data.data() + written, data.size() - written);
@@ -112,7 +135,6 @@ bool writeBelow(const fs::path& folder, const fs::path& rel, const std::string& 
 
 std::optional<std::string> FileSystem::readDiskFile(const fs::path& file, std::uintmax_t limit,
                                                     std::string& error) {
-    const char* notRegular = "not a regular file (a folder, a device or a pipe)";
     struct stat st {};
     // Looked at before opening: opening some devices already does something.
     if (::stat(file.c_str(), &st) != 0) {
@@ -120,7 +142,7 @@ std::optional<std::string> FileSystem::readDiskFile(const fs::path& file, std::u
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        error = notRegular;
+        error = kNotRegular;
         return std::nullopt;
     }
     // Without blocking, should a pipe have taken the file's place since.
@@ -130,7 +152,7 @@ std::optional<std::string> FileSystem::readDiskFile(const fs::path& file, std::u
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        error = notRegular;
+        error = kNotRegular;
         return std::nullopt;
     }
     const std::string tooLarge = "larger than " + sizeText(limit);
@@ -280,7 +302,11 @@ bool FileSystem::write(const std::string& path, const std::string& data) {
     }
     std::error_code ec;
     if (!fs::is_directory(at->mount->real, ec)) fs::create_directories(at->mount->real, ec);
-    if (!writeBelow(at->mount->real, real->lexically_relative(at->mount->real), data)) return false;
+    std::string error;
+    if (!writeBelow(at->mount->real, real->lexically_relative(at->mount->real), data, error)) {
+        if (log_ && !error.empty()) log_->error("file not written: " + path + ": " + error);
+        return false;
+    }
     stamps_.erase(at->disk.string());
     return true;
 }

@@ -58,7 +58,8 @@ class FileSystem {
     // an error, for one that is no regular file or is larger than kMaxReadBytes.
     std::optional<std::string> read(const std::string& path) const;
     // Writes the file, making its folders; refused, as a read is, when the place that its links lead to
-    // (the last part's too, also a link to nothing yet) lies outside the scheme's folder.
+    // (the last part's too, also a link to nothing yet) lies outside the scheme's folder, and, logged as
+    // an error and without waiting, when a pipe, a socket, a device or a folder stands at that place.
     bool write(const std::string& path, const std::string& data);
     bool makeDirectory(const std::string& path);
     // Creates one directory whose parent exists; on failure gives false and the system's reason.

@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -11,6 +12,7 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+std::atomic<uint64_t> g_worldsMade{0};
 
 template <class V>
 void eraseByKey(V& v, AgentHandle agent, const std::string& method) {
@@ -20,7 +22,7 @@ void eraseByKey(V& v, AgentHandle agent, const std::string& method) {
 }
 }  // namespace
 
-World::World() : previous_(g_current) {
+World::World() : previous_(g_current), serial_(++g_worldsMade) {
     files_.setPreparer([this](FileSystem& files) { makeFolder(files); });
     files_.setLog(&log_);
     g_current = this;

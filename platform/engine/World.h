@@ -76,6 +76,8 @@ class World {
 
     static World& current();
     static World* currentOrNull();
+    // A number of this world's own: no other world of the process has had it or will have it.
+    uint64_t serial() const { return serial_; }
 
     Log& log() { return log_; }
     FileSystem& files() { return files_; }
@@ -186,6 +188,7 @@ class World {
 
   private:
     World* previous_ = nullptr;
+    uint64_t serial_;
     // Makes the temporary directory and its scheme folders, once.
     void makeFolder(FileSystem& files) const;
 

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 
 #include "platform/engine/World.h"
 
@@ -200,6 +206,55 @@ TEST_F(FileSystemTest, AWriteNeverFollowsALinkOutOfItsSchemesFolder) {
     std::ifstream old(outside / "old.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
     EXPECT_TRUE(stdfs::is_symlink(root / "dangling"));
+}
+
+// A write to a pipe, a socket, a device or a folder is refused at once and leaves it as it was. Each write
+// runs on a thread of its own: one that still waits after a few seconds fails the case, and a reader
+// opened then lets it go.
+TEST_F(FileSystemTest, AWriteToSomethingThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    namespace stdfs = std::filesystem;
+    const stdfs::path root = world.folder() / "root";
+    stdfs::create_directories(root / "folder");
+    ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0600), 0);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (root / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // The machine's null device, reached through a folder mounted inside the scheme.
+    fs.mount("root:dev", "/dev");
+    struct Case {
+        const char* path;
+        stdfs::path disk;
+        stdfs::file_type kind;
+    } cases[] = {
+        {"root:fifo", root / "fifo", stdfs::file_type::fifo},
+        {"root:socket", root / "socket", stdfs::file_type::socket},
+        {"root:folder", root / "folder", stdfs::file_type::directory},
+        {"root:dev/null", "/dev/null", stdfs::file_type::character},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        world.log().clear();
+        auto written = std::async(std::launch::async, [&] { return fs.write(c.path, "data"); });
+        const bool waited = written.wait_for(std::chrono::seconds(5)) == std::future_status::timeout;
+        EXPECT_FALSE(waited);
+        if (waited) {
+            const int reader = ::open(c.disk.c_str(), O_RDONLY | O_NONBLOCK);
+            written.wait();
+            if (reader >= 0) ::close(reader);
+        }
+        EXPECT_FALSE(written.get());
+        EXPECT_TRUE(world.log().contains(std::string("file not written: ") + c.path +
+                                             ": not a regular file (a folder, a device or a pipe)",
+                                         LogLevel::Error));
+        EXPECT_EQ(stdfs::symlink_status(c.disk).type(), c.kind);
+    }
+    ::close(listener);
+    EXPECT_TRUE(stdfs::is_empty(root / "folder"));
 }
 
 // A folder mounted at a sub-folder of a scheme takes the paths under it, with links confined to it.

@@ -90,24 +90,36 @@ TEST_F(SequenceStepTest, AStepThatIsNotATimeIsRefusedAndChangesNothing) {
     }
 }
 
-TEST_F(SequenceStepTest, TheReaderTakesAStepThatIsNotATimeAsAStepOfZero) {
+// A step past the next frame, however long, even endless, moves the reader one frame on; one that is no
+// time of 0 or more is refused and taken as a step of 0.
+TEST_F(SequenceStepTest, TheReaderMovesAnEndlessStepOneFrameAndTakesAStepThatIsNotATimeAsZero) {
     TextureReader reader;
     const std::string key = "root:three/frame????.png";
     ASSERT_TRUE(reader.GetTexture("root:three", "frame%04d.png", 0.04, 30, false, 1));
-    for (double step : {kNaN, kInf, -kInf, -1e300, -0.01}) {
-        TextureReader stepOfZero = reader;
-        const auto want = stepOfZero.GetTexture("root:three", "frame%04d.png", 0, 30, false, 1);
+    struct Case {
+        double step;
+        bool refused;
+        int64_t frame;  // due after the step: frame 2 is the one shown now
+    } cases[] = {
+        {kInf, false, 3}, {kMax, false, 3},  {kNaN, true, 2},
+        {-kInf, true, 2}, {-1e300, true, 2}, {-0.01, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "step " << c.step);
+        TextureReader reference = reader;
+        const auto want =
+            reference.GetTexture("root:three", "frame%04d.png", c.refused ? 0 : 1.0 / 30, 30, false, 1);
         ASSERT_TRUE(want);
         world.log().clear();
-        // The frame shown now, not the end of the sequence.
-        const auto got = reader.GetTexture("root:three", "frame%04d.png", step, 30, false, 1);
-        ASSERT_TRUE(got) << step;
-        EXPECT_EQ(got->second, want->second) << step;
-        EXPECT_EQ(got->second, 2) << step;
-        EXPECT_EQ(got->first->path(), want->first->path()) << step;
-        EXPECT_TRUE(world.log().contains("step refused", engine::LogLevel::Error)) << step;
-        EXPECT_EQ(reader.accTimes.at(key), stepOfZero.accTimes.at(key)) << step;
-        EXPECT_EQ(reader.GetLoopCount(), 0) << step;
+        TextureReader stepped = reader;
+        const auto got = stepped.GetTexture("root:three", "frame%04d.png", c.step, 30, false, 1);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->second, c.frame);
+        EXPECT_EQ(got->second, want->second);
+        EXPECT_EQ(got->first->path(), want->first->path());
+        EXPECT_EQ(world.log().contains("step refused", engine::LogLevel::Error), c.refused);
+        EXPECT_EQ(stepped.accTimes.at(key), reference.accTimes.at(key));
+        EXPECT_EQ(stepped.GetLoopCount(), 0);
     }
     for (double fps : {kInf, kNaN})
         EXPECT_FALSE(reader.GetTexture("root:three", "frame%04d.png", 0, fps, true, 1));

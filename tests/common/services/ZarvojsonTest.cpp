@@ -150,7 +150,11 @@ TEST_F(JsonCache, FailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(world.files().exists("docs:dir.json.tmp"));
 
     EXPECT_FALSE(SaveJsonObject(Json::object(), "nowhere:x.json"));
-    EXPECT_TRUE(world.log().lines().empty());
+    // The save itself logs nothing; the file system says why it did not write onto the folder.
+    ASSERT_EQ(world.log().lines().size(), 1u);
+    EXPECT_TRUE(world.log().contains(
+        "file not written: docs:keep.json.tmp: not a regular file (a folder, a device or a pipe)",
+        engine::LogLevel::Error));
 }
 
 }  // namespace

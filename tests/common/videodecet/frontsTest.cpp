@@ -155,5 +155,51 @@ TEST_F(FrontTest, WithNoOwnerSwappedInTheSingleFrontIsTheProcesssOwnAndOutlivesA
     front->SetCnnSegMark(false);
 }
 
+// The process's front outlives the world it was set up in: the next world sees no initialisation until
+// it makes its own, and then answers from its own service.
+TEST(ProcessFrontTest, InANewWorldTheFrontAnswersNothingUntilInitialisedThereThenFromThatWorld) {
+    g_cnnsegg = nullptr;
+    cnnsegg* front = cnnseg(engine::Platform::Windows);
+    ASSERT_NE(front, nullptr);
+    auto filled = [](uint8_t value) {
+        return std::make_shared<engine::ImageStream>(
+            engine::ImageStream::filled(128, 226, engine::PixelFormat::Luminance8, value));
+    };
+    auto frame = std::make_shared<engine::ImageStream>(
+        engine::ImageStream::filled(720, 1280, engine::PixelFormat::Yuv420, 16));
+    {
+        engine::World a;
+        a.machineLearning().segmentation.mask = filled(1);
+        front->SetCnnSegMark(true);
+        front->Initialize(720, 1280);
+        ASSERT_TRUE(front->IsInitialize());
+        front->Update(frame, 0.016);
+        ASSERT_NE(front->GetSegTexture(), nullptr);
+    }
+
+    engine::World b;
+    host::MachineLearning& ml = b.machineLearning();
+    const engine::ImageStreamPtr maskOfB = filled(2);
+    ml.segmentation.mask = maskOfB;
+    auto owner = std::make_shared<int>(0);
+    auto always = std::make_shared<const SegJudge>([](void*) { return true; });
+    front->RegisterCnnSegJudgeFunc(owner, always);
+    front->Update(frame, 0.016);
+    front->RunSeg();
+    EXPECT_FALSE(front->IsInitialize());
+    EXPECT_EQ(front->GetSegTexture(), nullptr);
+    EXPECT_EQ(ml.segmentationCalls.runs, 0);
+
+    front->Initialize(720, 1280);
+    EXPECT_TRUE(front->IsInitialize());
+    EXPECT_EQ(ml.segmentationCalls.inits, 1);
+    front->Update(frame, 0.016);
+    const auto texture = front->GetSegTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->stream(), maskOfB);
+    EXPECT_EQ(ml.segmentationCalls.runs, 1);
+    front->SetCnnSegMark(false);
+}
+
 }  // namespace
 }  // namespace zarvoroot

@@ -23,8 +23,9 @@ std::optional<std::pair<engine::Texture*, int64_t>> TextureReader::GetTexture(co
         ERROR("TextureReader: fps must be above 0 and finite: " + rootPath);
         return std::nullopt;
     }
-    if (!std::isfinite(deltaT) || deltaT < 0) {
-        ERROR("TextureReader: step refused, not a finite time of 0 or more: " + numberText(deltaT));
+    // An endless step passes the next frame as any long one does: it moves the sequence one frame.
+    if (std::isnan(deltaT) || deltaT < 0) {
+        ERROR("TextureReader: step refused, not a time of 0 or more: " + numberText(deltaT));
         deltaT = 0;
     }
     auto pattern = framepattern::parse(pathFormat);

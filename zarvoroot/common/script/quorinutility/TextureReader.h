@@ -16,8 +16,8 @@ class TextureReader {
   public:
     // The due frame's texture and number; nothing when a non-looping sequence has just passed its end,
     // and nothing, with an ERROR line and no change, for an fps that is not a finite number above 0 or a
-    // pattern without one frame-number field. A step that is not finite or is negative is refused with
-    // an ERROR line and taken as a step of 0: the frame shown now.
+    // pattern without one frame-number field. A step that is not a number or is negative is refused with
+    // an ERROR line and taken as a step of 0: the frame shown now; an endless one moves one frame.
     std::optional<std::pair<engine::Texture*, int64_t>> GetTexture(const std::string& rootPath,
                                                                    const std::string& pathFormat,
                                                                    double deltaT, double fps, bool isLoop,

@@ -7,6 +7,22 @@
 
 namespace zarvoroot {
 
+SegShell::SegShell() {
+    takeCurrentWorld();
+}
+
+bool SegShell::inCurrentWorld() const {
+    const engine::World* world = engine::World::currentOrNull();
+    return world && world->serial() == world_;
+}
+
+bool SegShell::takeCurrentWorld() {
+    if (inCurrentWorld()) return false;
+    const engine::World* world = engine::World::currentOrNull();
+    world_ = world ? world->serial() : 0;
+    return true;
+}
+
 host::MachineLearning* SegShell::services() {
     engine::World* world = engine::World::currentOrNull();
     return world ? &world->machineLearning() : nullptr;

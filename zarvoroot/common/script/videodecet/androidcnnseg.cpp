@@ -19,11 +19,22 @@ int maskHeight(int w, int h) {
 }  // namespace
 
 androidcnnseg::androidcnnseg() {
+    chooseKind();
+}
+
+void androidcnnseg::chooseKind() {
     host::MachineLearning* ml = services();
     available_ = ml && ml->segmentation.available;
 }
 
 void androidcnnseg::InitCnnSeg(int width, int height) {
+    // A shell that outlived the world it was set up in, as the process's single front's does, starts
+    // over in the current one with that world's service.
+    if (takeCurrentWorld()) {
+        service.reset();
+        cnnsegInit = false;
+        chooseKind();
+    }
     if (!available_ || !drawable(width, height, "cnnseg")) return;
     w = h = 0;
     cnnsegInit = false;

@@ -29,6 +29,8 @@ class androidcnnseg : public SegShell {
     std::shared_ptr<engine::StreamTexture> cnnsegtexture;
 
   private:
+    // Takes the service as available when the current world offers it.
+    void chooseKind();
     bool available_;
 };
 
