@@ -203,7 +203,16 @@ TEST(GameInfo, GuideNeedsFlagAndLanguage) {
         {R"({"vstype": 2, "showguide": 1, "lan": "en"})", true},
         {R"({"vstype": 2, "showguide": 2, "lan": "id"})", true},
         {R"({"vstype": 2, "showguide": 0, "lan": "id"})", false},
+        {R"({"vstype": 2, "showguide": 0.0, "lan": "id"})", false},
         {R"({"vstype": 2, "lan": "id"})", false},
+        {R"({"vstype": 2, "showguide": null, "lan": "id"})", false},
+        // Any value but the number 0 is a guide flag, whatever it says.
+        {R"({"vstype": 2, "showguide": true, "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": false, "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": "1", "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": "0", "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": [0], "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": true})", false},
     };
     for (const Case& c : cases) EXPECT_EQ(level(c.text).wantsGuide(), c.guide) << c.text;
 }
@@ -238,7 +247,6 @@ TEST(GameInfo, WrongKindsReadAsMissingAndAreLogged) {
         {R"({"outputlist": 1})", "outputlist"},
         {R"({"roomid": 42})", "roomid"},
         {R"({"uid": true})", "uid"},
-        {R"({"showguide": "1"})", "showguide"},
         {R"({"lan": 1})", "lan"},
         {R"({"islocalgameid": "yes"})", "islocalgameid"},
         {R"({"grasslist": {}})", "grasslist"},

@@ -321,7 +321,7 @@ GameInfo GameInfo::fromLevel(const Json& j) {
         readList<LevelCell>(j, k::JSON_KEY_OUTPUT_LIST, readCell).value_or(std::vector<LevelCell>{});
     info.roomId = levelJson::optString(j, k::JSON_KEY_ROOM_ID).value_or("");
     info.uid = levelJson::optIdText(j, k::JSON_KEY_UID);
-    info.showguide = levelJson::optNumber(j, k::JSON_KEY_SHOW_GUIDE);
+    info.showguide = levelJson::optFlag(j, k::JSON_KEY_SHOW_GUIDE);
     info.lan = levelJson::optString(j, k::JSON_KEY_LAN);
     info.isLocalGameId = levelJson::optBool(j, k::JSON_KEY_IS_LOCAL_GAME_ID).value_or(false);
     info.grassList = readList<LevelCell>(j, k::JSON_KEY_GRASS_LIST, readCell);

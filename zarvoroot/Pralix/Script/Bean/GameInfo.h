@@ -90,6 +90,7 @@ struct GameInfo {
     std::vector<LevelCell> outputList;
     std::string roomId;
     std::optional<std::string> uid;
+    // The duel's guide flag: absent and 0 show no guide; a value that is no number reads as 1.
     std::optional<double> showguide;
     std::optional<std::string> lan;
     bool isLocalGameId = false;
