@@ -2,6 +2,7 @@
 // scripted without a swipe, and --autoplay from the start to the end of the canned duel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -297,6 +298,25 @@ TEST_F(DuelRunTest, TheGameScreenShowsTheDuelsBackgroundsAndItsNineByNineCells) 
     EXPECT_EQ(cells.size(), 81u);
     EXPECT_EQ(*cells.begin(), (std::pair<double, double>{-308, 640 - 369 - 38.5 - 8 * 77}));
     EXPECT_EQ(*cells.rbegin(), (std::pair<double, double>{308, 640 - 369 - 38.5}));
+}
+
+TEST_F(DuelRunTest, AutoplayPlaysADuelWithACollectGoalToItsEndOnBothScreens) {
+    // A duel has no goal panel: every collect flight is counted as it starts, on either screen.
+    const std::string level =
+        R"({"randseed":3,"vstype":2,"boardrow":7,"boardcolumn":7,"uid":"1","playerlist":[{"uid":"1"},)"
+        R"({"uid":"2"}],"wincondition":{"time":30,"step":6,"collect":[{"type":1,"number":50}]}})";
+    std::string error;
+    const auto message = levelStartMessage(level, error);
+    ASSERT_TRUE(message) << error;
+    for (const char* screen : {"headless", "game"}) {
+        SCOPED_TRACE(screen);
+        auto lines =
+            run({"--autoplay", "--screen", screen, "--frames", "4000", "--dump-screen"}, "", *message);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(
+            std::any_of(lines.begin(), lines.end(), [](const Json& l) { return l.contains("gameOver"); }));
+        EXPECT_FALSE(screenArgs(lines, "showCollectInfo").empty());
+    }
 }
 
 TEST_F(DuelRunTest, AutoplayThatRunsOutOfFramesSaysSo) {

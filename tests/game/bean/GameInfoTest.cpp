@@ -203,7 +203,16 @@ TEST(GameInfo, GuideNeedsFlagAndLanguage) {
         {R"({"vstype": 2, "showguide": 1, "lan": "en"})", true},
         {R"({"vstype": 2, "showguide": 2, "lan": "id"})", true},
         {R"({"vstype": 2, "showguide": 0, "lan": "id"})", false},
+        {R"({"vstype": 2, "showguide": 0.0, "lan": "id"})", false},
         {R"({"vstype": 2, "lan": "id"})", false},
+        {R"({"vstype": 2, "showguide": null, "lan": "id"})", false},
+        // Any value but the number 0 is a guide flag, whatever it says.
+        {R"({"vstype": 2, "showguide": true, "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": false, "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": "1", "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": "0", "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": [0], "lan": "id"})", true},
+        {R"({"vstype": 2, "showguide": true})", false},
     };
     for (const Case& c : cases) EXPECT_EQ(level(c.text).wantsGuide(), c.guide) << c.text;
 }
@@ -238,7 +247,6 @@ TEST(GameInfo, WrongKindsReadAsMissingAndAreLogged) {
         {R"({"outputlist": 1})", "outputlist"},
         {R"({"roomid": 42})", "roomid"},
         {R"({"uid": true})", "uid"},
-        {R"({"showguide": "1"})", "showguide"},
         {R"({"lan": 1})", "lan"},
         {R"({"islocalgameid": "yes"})", "islocalgameid"},
         {R"({"grasslist": {}})", "grasslist"},
@@ -566,11 +574,12 @@ TEST(GameInfo, RepeatedEntriesForACellAreKeptInListOrderButOverlappingTurntables
 }
 
 TEST(GameInfo, ObstacleAndBoxListsLongerThanAnyBoardCouldUseAreRefusedUnread) {
-    auto withList = [](const char* key, const std::string& entry, size_t n) {
+    const std::string boxGoal = R"("wincondition": {"othertask": [{"type": 2, "number": 1}]})";
+    auto withList = [](const char* key, const std::string& entry, size_t n, const std::string& goal) {
         std::string list;
         for (size_t i = 0; i < n; ++i) list += (i ? "," : "") + entry;
-        return R"({"boardrow": 9, "boardcolumn": 9, ")" + std::string(key) + "\": [" + list +
-               R"(], "wincondition": {"othertask": [{"type": 2, "number": 1}]}})";
+        return R"({"boardrow": 9, "boardcolumn": 9, ")" + std::string(key) + "\": [" + list + "]" +
+               (goal.empty() ? "" : ", " + goal) + "}";
     };
     const std::string stone = R"({"row": 4, "column": 4, "type": 4})";
     const std::string box = R"({"pos": {"row": 1, "column": 1}, "row": 2, "column": 2})";
@@ -578,28 +587,38 @@ TEST(GameInfo, ObstacleAndBoxListsLongerThanAnyBoardCouldUseAreRefusedUnread) {
         const char* key;
         const std::string& entry;
         size_t length;
+        std::string goal;
         const char* why;
+        // The entries read: none of a list refused or ignored for its length.
+        size_t read;
     } cases[] = {
-        {"obstacle", stone, GameInfo::kMaxObstacleEntries, nullptr},
-        {"obstacle", stone, GameInfo::kMaxObstacleEntries + 1,
-         "the list obstacle of 325 entries is longer than 324"},
-        {"obstacle", stone, 200000, "the list obstacle of 200000 entries is longer than 324"},
-        {"boxlist", box, GameInfo::kMaxBoxEntries, nullptr},
-        {"boxlist", box, GameInfo::kMaxBoxEntries + 1, "the list boxlist of 82 entries is longer than 81"},
+        {"obstacle", stone, GameInfo::kMaxObstacleEntries, boxGoal, nullptr, GameInfo::kMaxObstacleEntries},
+        {"obstacle", stone, GameInfo::kMaxObstacleEntries + 1, boxGoal,
+         "the list obstacle of 325 entries is longer than 324", 0},
+        {"obstacle", stone, 200000, boxGoal, "the list obstacle of 200000 entries is longer than 324", 0},
+        {"obstacle", stone, GameInfo::kMaxObstacleEntries + 1, "",
+         "the list obstacle of 325 entries is longer than 324", 0},
+        {"boxlist", box, GameInfo::kMaxBoxEntries, boxGoal, nullptr, GameInfo::kMaxBoxEntries},
+        {"boxlist", box, GameInfo::kMaxBoxEntries + 1, boxGoal,
+         "the list boxlist of 82 entries is longer than 81", 0},
+        // Without a box goal the level's boxes are ignored, however many there are.
+        {"boxlist", box, GameInfo::kMaxBoxEntries, "", nullptr, GameInfo::kMaxBoxEntries},
+        {"boxlist", box, GameInfo::kMaxBoxEntries + 1, "", nullptr, 0},
+        {"boxlist", box, 200000, R"("wincondition": {"othertask": [{"type": 2, "number": 0}]})", nullptr, 0},
+        {"boxlist", box, 200000, R"("wincondition": {"othertask": [{"type": 1, "number": 3}]})", nullptr, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.length));
-        GameInfo info = level(withList(c.key, c.entry, c.length).c_str());
+        SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.length) + " with " + c.goal);
+        GameInfo info = level(withList(c.key, c.entry, c.length, c.goal).c_str());
         auto why = info.unplayableReason();
-        const size_t read =
-            std::string(c.key) == "obstacle" ? info.obstacleInfo.size() : info.boxList->size();
+        const size_t read = std::string(c.key) == "obstacle" ? info.obstacleInfo.size()
+                                                             : (info.boxList ? info.boxList->size() : 0);
         if (!c.why) {
             EXPECT_FALSE(why);
-            EXPECT_EQ(read, c.length);
-            continue;
+        } else {
+            ASSERT_TRUE(why);
+            EXPECT_EQ(*why, c.why);
         }
-        ASSERT_TRUE(why);
-        EXPECT_EQ(*why, c.why);
-        EXPECT_EQ(read, 0u);
+        EXPECT_EQ(read, c.read);
     }
 }

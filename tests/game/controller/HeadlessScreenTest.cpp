@@ -263,8 +263,7 @@ TEST_F(HeadlessScreenTest, BannersClockAndGoalPanel) {
     EXPECT_EQ(screen->goalSlots().at({1, 7}).shown, 1);
     EXPECT_EQ(screen->goalSlots().at({3, 1}).shown, 2);
     EXPECT_FALSE(screen->goalSlots().count({1, 8}));
-    // A flight to a slot the panel lacks raises nothing; one to a slot lands after three stages.
-    screen->showCollectInfo(2, 1, makePos(1, 1));
+    // A flight to a slot lands after three stages.
     screen->showCollectInfo(1, 7, makePos(1, 1));
     EXPECT_TRUE(frames(2).empty());
     EXPECT_EQ(frames(1), Lines{"showCollectFinish 1 7"});
@@ -273,6 +272,33 @@ TEST_F(HeadlessScreenTest, BannersClockAndGoalPanel) {
     EXPECT_TRUE(frames(1).empty());
     EXPECT_EQ(frames(1), Lines{"showGameOverInfoFinish"});
     EXPECT_EQ(host.callsNamed("SendDataWithCode").size(), 1u);  // the bonus-time sound
+}
+
+TEST_F(HeadlessScreenTest, AFlightWithNoSlotToFlyToIsCountedAtOnce) {
+    struct Case {
+        const char* what;
+        int64_t vstype;
+        int64_t kind, type;
+        Lines atOnce;
+    } cases[] = {
+        {"a duel, which has no goal panel", gc::vstype::GAME_VS_ONLINE, 1, 1, {"showCollectFinish 1 1"}},
+        {"a box in a duel", gc::vstype::GAME_VS_ONLINE, 4, 1, {"showCollectFinish 4 1"}},
+        {"a level without that slot", gc::vstype::GAME_VS_LOCAL, 2, 1, {"showCollectFinish 2 1"}},
+        {"a level with that slot", gc::vstype::GAME_VS_LOCAL, 1, 7, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layOut(c.vstype);
+        screen->showWinGameInfo(1, 20, 2000, std::make_shared<BeanCountMap>(BeanCountMap{{7, 3}}), nullptr,
+                                nullptr, std::nullopt, std::nullopt);
+        receiver->calls.clear();
+        screen->showCollectInfo(c.kind, c.type, makePos(1, 1));
+        EXPECT_EQ(receiver->calls, c.atOnce);
+        // Either way the flight is reported once.
+        Lines later = frames(3);
+        EXPECT_EQ(later.size() + c.atOnce.size(), 1u);
+        EXPECT_FALSE(screen->busy());
+    }
 }
 
 TEST_F(HeadlessScreenTest, ATurntableIsPlacedFirstAndTurnsAfterwards) {

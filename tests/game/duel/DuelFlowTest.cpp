@@ -163,6 +163,10 @@ TEST_F(DuelTest, TheGuideBannerFollowsTheReadyGoInThePlayersLanguage) {
         {1, "fr", gc::BannerType::GUIDE_EN},
         {1, nullptr, std::nullopt},
         {0, "id", std::nullopt},
+        {nullptr, "id", std::nullopt},
+        {true, "id", gc::BannerType::GUIDE_ID},
+        {false, "fr", gc::BannerType::GUIDE_EN},
+        {"1", "hi", gc::BannerType::GUIDE_HI},
     };
     for (const auto& c : cases) {
         Json patch = {{"uid", "10001"}, {"showguide", c.showguide}};

@@ -99,6 +99,40 @@ TEST(LevelEntriesStackTest, AHitTakesEveryLayerOfItsKindAndBothScreensShowTheSta
     }
 }
 
+TEST(LevelEntriesBoxTest, ABoxOfAListTheScreenNeverShowedEndsTheGameWhenItOpens) {
+    // The swipe 1x1 -> 2x1 lines up three 2s in row 1 and breaks the ice of the box at 1x2; the third
+    // box entry lacks its column, so the screen shows no box. The box's flight wins the game.
+    const char* board = R"(
+        1 2/i 2 3
+        2 3   4 1
+        3 4   1 2)";
+    const Json boxes = Json::array({{{"pos", {{"row", 1}, {"column", 2}}}, {"row", 1}, {"column", 1}},
+                                    {{"pos", {{"row", 3}, {"column", 4}}}, {"row", 1}, {"column", 1}},
+                                    {{"pos", {{"row", 2}}}}});
+    const Json goal = {{"othertask", {{{"type", 2}, {"number", 1}}}}, {"step", 1}};
+    for (const Json& limits : {Json::object(), Json{{"time", 5}}}) {
+        Json win = goal;
+        for (const auto& [k, v] : limits.items()) win[k] = v;
+        for (bool headless : {false, true}) {
+            SCOPED_TRACE((headless ? "headless screen, " : "game screen, ") + limits.dump());
+            ArtGame g(headless);
+            g.start(levelOf(board, win, {{"boxlist", boxes}}));
+            ASSERT_EQ(g.logic().gameState, gameState::GAME_STATE_RUNNING);
+            ASSERT_EQ(g.logic().logicBox.getBoxList().size(), 2u);
+            for (int i = 0; i < 600 && !g.still(); ++i) g.step();
+            g.logic().candySwapCallBack(makePos(1, 1), makePos(2, 1));
+            AutoPlayer::Outcome out =
+                headless ? AutoPlayer(g.world, g.host, g.logic(), *g.headlessScreen).playToEnd(3000)
+                         : AutoPlayer(g.world, g.host, g.logic(), *g.screen).playToEnd(3000);
+            EXPECT_EQ(out.stuck, "");
+            EXPECT_EQ(out.results, 1);
+            EXPECT_EQ(out.pass, 2);
+            EXPECT_EQ(out.swipes, 0);
+            EXPECT_EQ(g.logic().winCondition.getUserCollectBox(), 1);
+        }
+    }
+}
+
 struct Played {
     const char* name;
     Json level;

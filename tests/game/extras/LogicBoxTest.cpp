@@ -90,6 +90,27 @@ TEST_F(LogicBoxTest, AMalformedEntryEndsThePlacementAndShowsNothing) {
     }
 }
 
+TEST_F(LogicBoxTest, ABoxOfALevelWhoseBoxesWereNotShownFliesAsItOpens) {
+    // The third entry lacks its column: two boxes are kept and the screen is given none.
+    std::vector<LevelBox> entries = {entry(1, 2, 1, 1), entry(3, 4, 1, 1),
+                                     LevelBox{LevelCell{2, std::nullopt, {}}, std::nullopt, std::nullopt}};
+    box.init(1, &controller);
+    box.initBoxes(&entries);
+    ASSERT_EQ(box.getBoxList().size(), 2u);
+    ASSERT_TRUE(controller.ops.empty());
+
+    blastEnds(blast({{{1, 2}, barr::ICE_1}}));
+    ASSERT_EQ(controller.opsOf<GameViewShowBoxAni>().size(), 1u);
+    EXPECT_EQ(treasureSounds(), 1);
+    // No opening plays on the screen to report its end: the box's flight is queued with the opening.
+    auto flightsQueued = controller.opsOf<GameViewShowCollectInfoOp>();
+    ASSERT_EQ(flightsQueued.size(), 1u);
+    EXPECT_EQ(flightsQueued[0]->collectType, 4);
+    EXPECT_EQ(cellsOf(PosList{flightsQueued[0]->pos}), (Cells{{1, 2}}));
+    EXPECT_EQ(flights.box[1], 1);
+    EXPECT_EQ(box.getBoxList().size(), 1u);
+}
+
 TEST_F(LogicBoxTest, WithoutABoxGoalBoxesAreIgnored) {
     for (std::optional<int64_t> goal : {std::optional<int64_t>(), std::optional<int64_t>(0)}) {
         LogicBox b(barriers, flights, toApp);

@@ -22,16 +22,16 @@ void skipped(std::string_view listKey, std::string_view why) {
     WARNING("GameInfo: an entry of " + std::string(listKey) + " " + std::string(why) + " is skipped");
 }
 
-// The object entries of the list under the key, each read by `read`. A list longer than `most` is not
-// read and is noted in `overlong`.
+// The object entries of the list under the key, each read by `read`. A list longer than `most` (0: no
+// bound) is not read, and is noted in `overlong` when that is given.
 template <class Entry, class Read>
 std::optional<std::vector<Entry>> readList(const Json& j, std::string_view key, Read read,
                                            std::optional<GameInfo::OverlongList>* overlong = nullptr,
                                            size_t most = 0) {
     const Json* list = optArray(j, key);
     if (!list) return std::nullopt;
-    if (overlong && list->size() > most) {
-        if (!*overlong) *overlong = GameInfo::OverlongList{std::string(key), list->size(), most};
+    if (most && list->size() > most) {
+        if (overlong && !*overlong) *overlong = GameInfo::OverlongList{std::string(key), list->size(), most};
         return std::vector<Entry>{};
     }
     std::vector<Entry> out;
@@ -82,6 +82,15 @@ std::optional<LevelTarget> readTask(const Json& e) {
     auto type = optInt(e, k::JSON_KEY_TYPE);
     if (!type) return std::nullopt;
     return LevelTarget{*type, optInt(e, k::JSON_KEY_NUMBER).value_or(0)};
+}
+
+// Whether the level asks for boxes: its box task, the last one when there are several, counts above 0.
+bool hasBoxGoal(const std::optional<LevelWinCondition>& w) {
+    if (!w) return false;
+    int64_t boxes = 0;
+    for (const LevelTarget& task : w->otherTask)
+        if (task.type == GameConstants::OtherTaskType::Box) boxes = task.number;
+    return boxes > 0;
 }
 
 LevelWinCondition readWinCondition(const Json& w) {
@@ -312,13 +321,16 @@ GameInfo GameInfo::fromLevel(const Json& j) {
         readList<LevelCell>(j, k::JSON_KEY_OUTPUT_LIST, readCell).value_or(std::vector<LevelCell>{});
     info.roomId = levelJson::optString(j, k::JSON_KEY_ROOM_ID).value_or("");
     info.uid = levelJson::optIdText(j, k::JSON_KEY_UID);
-    info.showguide = levelJson::optNumber(j, k::JSON_KEY_SHOW_GUIDE);
+    info.showguide = levelJson::optFlag(j, k::JSON_KEY_SHOW_GUIDE);
     info.lan = levelJson::optString(j, k::JSON_KEY_LAN);
     info.isLocalGameId = levelJson::optBool(j, k::JSON_KEY_IS_LOCAL_GAME_ID).value_or(false);
     info.grassList = readList<LevelCell>(j, k::JSON_KEY_GRASS_LIST, readCell);
     info.turntables =
         readList<LevelCell>(j, k::JSON_KEY_TURNTABLE, readCell).value_or(std::vector<LevelCell>{});
-    info.boxList = readList<LevelBox>(j, k::JSON_KEY_BOX_LIST, readBox, &info.overlongList, kMaxBoxEntries);
+    // Without a box goal the boxes are ignored, and so is the length of their list.
+    info.boxList =
+        readList<LevelBox>(j, k::JSON_KEY_BOX_LIST, readBox,
+                           hasBoxGoal(info.winCondition) ? &info.overlongList : nullptr, kMaxBoxEntries);
     LevelLists(info.row, info.column).check(info);
     return info;
 }

@@ -67,7 +67,8 @@ struct GameInfo {
     // of such numbers (steps left, time left, a target less its count) stay inside 64-bit whole numbers.
     static constexpr int64_t kMaxMagnitude = int64_t{1} << 53;
     // The longest obstacle and box lists: one layer of each of the four kinds on every cell of the
-    // largest board, and one box per top-left cell of it. A longer list is refused before it is read.
+    // largest board, and one box per top-left cell of it. A longer list is refused before it is read; a
+    // longer box list only in a level with a box goal, since without one it is left unread and ignored.
     static constexpr size_t kMaxObstacleEntries = 4 * kMaxBoardSide * kMaxBoardSide;
     static constexpr size_t kMaxBoxEntries = kMaxBoardSide * kMaxBoardSide;
 
@@ -89,6 +90,7 @@ struct GameInfo {
     std::vector<LevelCell> outputList;
     std::string roomId;
     std::optional<std::string> uid;
+    // The duel's guide flag: absent and 0 show no guide; a value that is no number reads as 1.
     std::optional<double> showguide;
     std::optional<std::string> lan;
     bool isLocalGameId = false;
@@ -110,9 +112,9 @@ struct GameInfo {
     static GameInfo fromLevel(const Json& level);
 
     // Why the level cannot be played (a versus type other than 1 or 2, a board outside 1 to 9 rows or
-    // columns, a candy number below 3 or above the number of colours, an obstacle or box list longer
-    // than its bound, a time or step limit, a score, or a target's type or count beyond `kMaxMagnitude`
-    // either way), or nothing when it can.
+    // columns, a candy number below 3 or above the number of colours, an obstacle list or (with a box
+    // goal) a box list longer than its bound, a time or step limit, a score, or a target's type or count
+    // beyond `kMaxMagnitude` either way), or nothing when it can.
     std::optional<std::string> unplayableReason() const;
 
     // True when a duel should open with the guide banner: a guide flag other than 0 and a language.

@@ -59,6 +59,12 @@ std::optional<double> optNumber(const Json& j, std::string_view key) {
     return std::nullopt;
 }
 
+std::optional<double> optFlag(const Json& j, std::string_view key) {
+    const Json* v = present(j, key);
+    if (!v) return std::nullopt;
+    return v->is_number() ? v->get<double>() : 1.0;
+}
+
 std::optional<bool> optBool(const Json& j, std::string_view key) {
     const Json* v = present(j, key);
     if (!v) return std::nullopt;

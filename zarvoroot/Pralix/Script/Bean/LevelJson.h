@@ -15,6 +15,9 @@ namespace zarvoroot::levelJson {
 // seeing it wrapped around.
 std::optional<int64_t> optInt(const Json& j, std::string_view key);
 std::optional<double> optNumber(const Json& j, std::string_view key);
+// A flag that every value but the number 0 raises: a number as it is, any other value (a truth value
+// of either kind, a text, a list, an object) as 1, whatever it says.
+std::optional<double> optFlag(const Json& j, std::string_view key);
 std::optional<bool> optBool(const Json& j, std::string_view key);
 std::optional<std::string> optString(const Json& j, std::string_view key);
 // An identifier that the host may send as a text or as a number, in one form: a text as it is, a number

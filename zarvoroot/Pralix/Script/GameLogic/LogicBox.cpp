@@ -23,6 +23,7 @@ void LogicBox::clear() {
     boxNum_.reset();
     boxList_.clear();
     controller_ = nullptr;
+    boxesShown_ = false;
 }
 
 void LogicBox::initBoxes(const std::vector<LevelBox>* entries) {
@@ -38,6 +39,7 @@ void LogicBox::initBoxes(const std::vector<LevelBox>* entries) {
 void LogicBox::showBoxes(const BeanBoxListPtr& list) {
     if (!list || list->empty() || !controller_) return;
     controller_->gameViewShowBoxes(list);
+    boxesShown_ = true;
 }
 
 PosListPtr LogicBox::getBoxPosListByBarrList(const BeanBarrierList* layers) const {
@@ -74,6 +76,9 @@ void LogicBox::showBoxScaleAni(const PosList* list) {
         // The box's flight is on its way from the opening on: a check of the board while the box still
         // opens must not judge the goal without it.
         flights_.addBoxCollectOp(kBoxFlightType, 1);
+        // A box the screen was never shown plays no opening there, and none reports its end: the opening
+        // ends at once.
+        if (!boxesShown_) showColAni(pos);
     }
 }
 

@@ -62,7 +62,8 @@ class LogicBox {
     BeanBoxPtr getBoxByBarrBombPos(const BoardPosPtr& pos) const;
     static bool isPosExistInList(const BoardPosPtr& pos, const PosList* list);
     // Opens the boxes with these top-left cells: animation, removal, treasure sound; each box's collect
-    // flight counts as under way from here on.
+    // flight counts as under way from here on. Where the boxes were never shown, the flight starts at
+    // once, as no opening plays on the screen.
     void showBoxScaleAni(const PosList* list);
     void clearBoxByPos(const BoardPosPtr& pos);
     // Starts the collect flight of the opened box at this top-left cell, once its opening has played.
@@ -78,6 +79,8 @@ class LogicBox {
     std::optional<int64_t> boxNum_;
     LogicBoxController* controller_ = nullptr;
     BeanBoxList boxList_;
+    // Whether the screen was given the boxes (a malformed level entry shows none of them).
+    bool boxesShown_ = false;
 };
 
 }  // namespace zarvoroot

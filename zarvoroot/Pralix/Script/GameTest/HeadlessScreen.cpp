@@ -573,8 +573,13 @@ void HeadlessScreen::showStepReward(const BoardPosPtr& pos) {
 
 void HeadlessScreen::showCollectInfo(OptInt collectType, OptInt type, const BoardPosPtr& pos) {
     record("showCollectInfo", [&] { return Json::array({of(collectType), of(type), of(pos)}); });
-    if (!collectType || !type || !goalSlots_.count({*collectType, *type})) return;
+    if (!collectType || !type) return;
     int64_t kind = *collectType, t = *type;
+    if (!goalSlots_.count({kind, t})) {
+        // Nowhere to fly to (a duel has no goal panel): counted at once, as on the game screen.
+        answer([&](GameRenderCallback& cb) { cb.showCollectFinish(kind, t); });
+        return;
+    }
     animate({[this, kind, pos] {
                  if (kind == kGoalBox && pos) boxes_.erase({pos->row, pos->column});
              },

@@ -4,10 +4,10 @@
 // obstacle stacks, the goal panel's slots, the versus type, clock, bars, grass, boxes and turntables)
 // and raises the callbacks the game relies on. Every animation lasts one frame per stage: its callback
 // comes in a later OnUpdate, except where the screen answers during the call, as the game screen does
-// (an explosion without a part before its blast reports its first event at once). It records every
-// call it receives (all but the per-frame update) as {"screen":NAME,"args":[...]} while recording is
-// on (the default); an observer sees every call either way. With neither, the calls' arguments are not
-// even written out.
+// (an explosion without a part before its blast reports its first event at once, and a collect flight
+// without a goal slot to fly to lands at once). It records every call it receives (all but the
+// per-frame update) as {"screen":NAME,"args":[...]} while recording is on (the default); an observer
+// sees every call either way. With neither, the calls' arguments are not even written out.
 // It publishes itself as g_game_interface and as the board facade while it lives.
 #include <cstdint>
 #include <functional>
