@@ -54,5 +54,14 @@ TEST_F(ReshuffleSetUpTest, TheReshuffleAfterASetUpComesWithTheNextFrameAfterTheB
         }
 }
 
+TEST_F(ReshuffleSetUpTest, ASwapBeforeTheFirstFrameIsSwappedBackBeforeTheReshuffleAfterTheSetUp) {
+    send(startMessage(levelOf(kColumn, {{"score", 1000}}, {{"candynumber", 3}})));
+    swipe(1, 1, 2, 1);
+    settle();
+    ASSERT_NE(firstAt("screen swapCandy"), -1);
+    EXPECT_GT(firstAt("screen showNewCandy"), lastAt("screen swapCandy"));
+    EXPECT_EQ(logic().gameState, gameState::GAME_STATE_RUNNING);
+}
+
 }  // namespace
 }  // namespace zarvoroot::testing

@@ -1,7 +1,5 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
 
-#include <utility>
-
 #include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
 #include "zarvoroot/common/script/base/utils.h"
 #include "zarvoroot/common/script/utility.h"
@@ -78,7 +76,11 @@ void LogicController::reset() {
 }
 
 UIController::OpList LogicController::onUpdate() {
-    if (std::exchange(reshuffleAfterSetUp_, false)) logicQuietBoard.offerAMove();
+    // A swap made before this frame is let end first: it is swapped back, and asks for nothing.
+    if (reshuffleAfterSetUp_ && !(gameState == gs::GAME_STATE_RUNNING && isMoveRunning())) {
+        reshuffleAfterSetUp_ = false;
+        logicQuietBoard.offerAMove();
+    }
     return getOpInfos();
 }
 

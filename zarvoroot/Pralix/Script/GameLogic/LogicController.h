@@ -78,7 +78,7 @@ class LogicController : public UIController,
     // to the next game.
     void reset();
     // The queued view operations in queue order; the queue is left empty. The first frame after a level
-    // game's set-up first offers its board a move (LogicQuietBoard::offerAMove).
+    // game's set-up at which no move runs first offers its board a move (LogicQuietBoard::offerAMove).
     OpList onUpdate();
     // Sets a game up from a playable level description and returns the set-up's view operations.
     OpList initialize(const GameInfo& gameInfo);

@@ -31,7 +31,7 @@ LogicReshuffleSearch::LogicReshuffleSearch(int64_t rows, int64_t columns, int64_
                                            std::vector<Cell> cells)
     : rows_(std::max<int64_t>(rows, 0)),
       columns_(std::max<int64_t>(columns, 0)),
-      colours_(std::clamp<int64_t>(colours, 0, 63)),
+      colours_(std::clamp<int64_t>(colours, 0, 62)),
       cells_(std::move(cells)) {
     cells_.resize(static_cast<size_t>(rows_ * columns_));
 }
