@@ -129,7 +129,7 @@ UIController::OpList LogicController::initialize(const GameInfo& info) {
         gameState = gs::GAME_STATE_RUNNING;
         // A board that starts without a move and got no colour bomb may be reshuffled; the reshuffle
         // comes with the next frame, after the screen and the host have the set-up board.
-        reshuffleAfterSetUp_ = true;
+        reshuffleAfterSetUp_ = !getCanMove();
     }
     return setUp;
 }

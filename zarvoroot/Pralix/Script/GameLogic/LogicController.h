@@ -288,7 +288,7 @@ class LogicController : public UIController,
     void setUpWinCondition(const GameInfo& gameInfo);
     void fillBoard(const GameInfo& gameInfo);
 
-    // The next frame offers the board a move: set by a level game's set-up.
+    // The next frame offers the board a move: set by a level game's set-up that left it without one.
     bool reshuffleAfterSetUp_ = false;
 };
 
