@@ -32,6 +32,42 @@ TEST(ReshuffleGameTest, ATimedLevelWithoutAMoveIsNotReshuffledAndIsLostAtItsTime
         }
 }
 
+// A duel of one column whose seed gives it a move at the start: its moves often leave it without one. Every
+// reshuffle is that of a quiet-board check finding no move, or of one refused while the last reshuffle
+// was shown; the duel's clock, not a reshuffle, ends a board left without a move.
+TEST(ReshuffleGameTest, ADuelIsReshuffledOnlyByItsChecksOnBothScreens) {
+    for (bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless screen" : "game screen");
+        ArtGame g(headless);
+        g.start({{"randseed", 4},
+                 {"vstype", gc::vstype::GAME_VS_ONLINE},
+                 {"level", 1},
+                 {"candynumber", 3},
+                 {"boardrow", 5},
+                 {"boardcolumn", 1},
+                 {"wincondition", {{"time", 30}, {"score", 100000}}}});
+        g.send(gc::optype::OPTYPE_GAME_MATCH_FINISH);
+        for (int i = 0; i < 2400 && g.logic().gameState != gameState::GAME_STATE_GAME_OVER; ++i) {
+            if (g.still() && g.logic().gameState == gameState::GAME_STATE_RUNNING) g.swipe();
+            g.step();
+        }
+        auto lines = [&](std::string_view text) {
+            int64_t n = 0;
+            for (const auto& line : g.world.log().lines()) n += line.text.find(text) != std::string::npos;
+            return n;
+        };
+        int64_t reshuffles = 0;
+        for (size_t at = g.output.find("rearrange"); at != std::string::npos;
+             at = g.output.find("rearrange", at + 1))
+            ++reshuffles;
+        const int64_t checks = lines("no move is left") - lines("the last reshuffle is still being shown");
+        EXPECT_GT(g.swipes, 0);
+        EXPECT_GT(checks, 0);
+        EXPECT_EQ(reshuffles, checks + lines("refused while the last one was shown follows"));
+        EXPECT_EQ(g.logic().gameState, gameState::GAME_STATE_GAME_OVER);
+    }
+}
+
 class ReshuffleSetUpTest : public EndGameTest {};
 
 TEST_F(ReshuffleSetUpTest, TheReshuffleAfterASetUpComesWithTheNextFrameAfterTheBoardAndTheDrawnNotice) {
