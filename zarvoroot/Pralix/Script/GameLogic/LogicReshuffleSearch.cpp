@@ -51,8 +51,10 @@ bool LogicReshuffleSearch::couldLineUp() {
     const int64_t neighbours[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
     for (int64_t r = 1; r <= rows_; ++r)
         for (int64_t c = 1; c <= columns_; ++c)
-            for (const auto& [dr, dc] : neighbours)
+            for (const auto& [dr, dc] : neighbours) {
                 if (linesUp(r, c, r + dr, c + dc)) return true;
+                if (gaveUp_) return false;
+            }
     return false;
 }
 
