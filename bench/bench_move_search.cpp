@@ -1,7 +1,10 @@
-// The move search and the reshuffle of the match controller on 9x9 boards of five colours.
+// The move search and the reshuffle of the match controller on 9x9 boards of five colours, and the
+// reshuffle's colour search on roped 9x9 boards of three.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "bench/support/BenchGame.h"
@@ -108,11 +111,47 @@ void BM_Reshuffle_NoMove(benchmark::State& state) {
     int64_t done = 0;
     for (auto _ : state) {
         load(logic, board);
+        // The last reshuffle's colours are never reported shown here, and would refuse this one.
+        logic.moveSearch.reset();
         if (++done % 1000 == 0) game.dropRecords();
         state.SetIterationTime(secondsOf([&] { logic.refreshCandy(); }));
     }
 }
 BENCHMARK(BM_Reshuffle_NoMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Whether new colours could give a move, on 9x9 boards of three colours with nine in ten candies roped: the
+// draw rule often refuses the colour a line would need, and the search goes back over earlier draws. The
+// boards come from a fixed seed; the counter tells the share of boards that new colours could give a move.
+void BM_CouldMoveWithNewColours_Roped(benchmark::State& state) {
+    BenchGame game;
+    if (!startOnMoveFreeBoard(game, state)) return;
+    auto& logic = game.logic();
+    logic.candyNumber = 3;
+    std::mt19937 draws(54);
+    std::vector<std::pair<Grid, std::vector<zarvoroot::LevelCell>>> boards;
+    for (int b = 0; b < kSeededBoards; ++b) {
+        Grid grid(9, std::vector<Cell>(9));
+        std::vector<zarvoroot::LevelCell> ropes;
+        for (int64_t r = 1; r <= 9; ++r)
+            for (int64_t c = 1; c <= 9; ++c) {
+                grid[r - 1][c - 1] = {static_cast<int64_t>(1 + draws() % 3), gc::SpecCandyType::NORMAL};
+                if (draws() % 100 < 90) ropes.push_back({r, c, gc::BarrierType::ROPE});
+            }
+        boards.emplace_back(std::move(grid), std::move(ropes));
+    }
+    size_t next = 0;
+    int64_t could = 0;
+    for (auto _ : state) {
+        const auto& [grid, ropes] = boards[next++ % boards.size()];
+        load(logic, grid);
+        logic.logicBarr.init(9, 9);
+        logic.logicBarr.setBarrByJsonList(ropes);
+        state.SetIterationTime(secondsOf([&] { could += logic.moveSearch.couldMoveWithNewColours(); }));
+    }
+    state.counters["could"] =
+        benchmark::Counter(static_cast<double>(could), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CouldMoveWithNewColours_Roped)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -186,6 +186,49 @@ TEST_F(QuietBoardTest, AReshuffleThatLeavesNoMoveIsFollowedByAnotherOnceShown) {
     EXPECT_FALSE(logic->playAni);
 }
 
+// The same column: whether its board, left without a move by a reshuffle, is reshuffled again once the
+// screen has shown the new colours. Only a level game without a time limit waits for ever on such a board;
+// a timed level or a duel ends by its clock. A check refused while the colours were shown has its
+// reshuffle in any game.
+TEST_F(QuietBoardTest, AReshuffleLeavingNoMoveIsFollowedByAnotherOnlyWhereNothingElseEndsTheGame) {
+    struct Case {
+        const char* game;
+        int64_t vsType;
+        int64_t timeLimit;
+        bool checkWhileShown;
+        bool again;
+    };
+    const Case cases[] = {
+        {"level without a time limit", gc::vstype::GAME_VS_LOCAL, 0, false, true},
+        {"level with a time limit", gc::vstype::GAME_VS_LOCAL, 10, false, false},
+        {"duel", gc::vstype::GAME_VS_ONLINE, 120, false, false},
+        {"level with a time limit, a check while shown", gc::vstype::GAME_VS_LOCAL, 10, true, true},
+        {"duel, a check while shown", gc::vstype::GAME_VS_ONLINE, 120, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        logic = std::make_shared<LogicController>();
+        load("5\n2\n1\n4", 5, 2);
+        logic->vsType = c.vsType;
+        logic->winCondition.setWinConditionScore(5000);
+        logic->winCondition.setWinConditionTime(c.timeLimit);
+        logic->checkGameOver();
+        ASSERT_EQ(only<GameViewShowNewCandyOp>(ops()).size(), 4u);
+        ASSERT_FALSE(logic->getCanMove()) << candies();
+        if (c.checkWhileShown) {
+            logic->checkGameOver();
+            EXPECT_TRUE(only<GameViewShowNewCandyOp>(ops()).empty());
+        }
+        for (int64_t r = 1; r <= 4; ++r) logic->newCandyCreateFinish(makePos(r, 1));
+        EXPECT_EQ(only<GameViewShowNewCandyOp>(ops()).size(), c.again ? 4u : 0u);
+        // A refused check has its one reshuffle; in these timed games the colours of that one shown ask
+        // for no other.
+        if (!c.checkWhileShown) continue;
+        for (int64_t r = 1; r <= 4; ++r) logic->newCandyCreateFinish(makePos(r, 1));
+        EXPECT_TRUE(only<GameViewShowNewCandyOp>(ops()).empty());
+    }
+}
+
 // A colour bomb between a collect item and a roped candy, over a column of four plain candies: the bomb
 // makes no move, new colours for the column can. The first reshuffle at this seed gives the column none,
 // so it turns the bomb's cell into a colour bomb again, whose appearance may end before or after the last

@@ -72,6 +72,16 @@ void LogicController::reset() {
     logicCollectOp.clear();
     logicRay.clear();
     moveSearch.reset();
+    reshuffleAfterSetUp_ = false;
+}
+
+UIController::OpList LogicController::onUpdate() {
+    // A swap made before this frame is let end first: it is swapped back, and asks for nothing.
+    if (reshuffleAfterSetUp_ && !(gameState == gs::GAME_STATE_RUNNING && isMoveRunning())) {
+        reshuffleAfterSetUp_ = false;
+        logicQuietBoard.offerAMove();
+    }
+    return getOpInfos();
 }
 
 UIController::OpList LogicController::initialize(const GameInfo& info) {
@@ -117,8 +127,9 @@ UIController::OpList LogicController::initialize(const GameInfo& info) {
         logicPK.setUpDuel(info);
     } else {
         gameState = gs::GAME_STATE_RUNNING;
-        // A board that starts without a move and got no colour bomb: a reshuffle follows the set-up.
-        logicQuietBoard.offerAMove();
+        // A board that starts without a move and got no colour bomb may be reshuffled; the reshuffle
+        // comes with the next frame, after the screen and the host have the set-up board.
+        reshuffleAfterSetUp_ = !getCanMove();
     }
     return setUp;
 }
@@ -393,7 +404,7 @@ void LogicController::showRayShowFinish(const BeanBombInfoPtr& bomb) {
 void LogicController::specCandyShowFinish(const BoardPosPtr& pos) {
     const bool reshuffleShown = moveSearch.reshuffleBombShown(pos);
     logicBombPhase.specCandyShowFinish(pos);
-    if (reshuffleShown) logicQuietBoard.offerAMove();
+    if (reshuffleShown) logicQuietBoard.reshuffleShown();
 }
 void LogicController::dropCandyDidFinish(const BoardPosPtr& startPos, const BoardPosPtr& endPos) {
     logicBombPhase.dropCandyDidFinish(startPos, endPos);

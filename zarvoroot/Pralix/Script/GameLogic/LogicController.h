@@ -77,8 +77,9 @@ class LogicController : public UIController,
     // automatic test mode, the last two refill colours and the protocol object (reset in turn) carry over
     // to the next game.
     void reset();
-    // The queued view operations in queue order; the queue is left empty.
-    OpList onUpdate() { return getOpInfos(); }
+    // The queued view operations in queue order; the queue is left empty. The first frame after a level
+    // game's set-up at which no move runs first offers its board a move (LogicQuietBoard::offerAMove).
+    OpList onUpdate();
     // Sets a game up from a playable level description and returns the set-up's view operations.
     OpList initialize(const GameInfo& gameInfo);
     void showGamePage();
@@ -286,6 +287,9 @@ class LogicController : public UIController,
     bool isDuel() const { return vsType != GameConstants::vstype::GAME_VS_LOCAL; }
     void setUpWinCondition(const GameInfo& gameInfo);
     void fillBoard(const GameInfo& gameInfo);
+
+    // The next frame offers the board a move: set by a level game's set-up that left it without one.
+    bool reshuffleAfterSetUp_ = false;
 };
 
 }  // namespace zarvoroot

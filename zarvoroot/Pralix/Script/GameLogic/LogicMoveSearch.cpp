@@ -1,10 +1,12 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicMoveSearch.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicReshuffleSearch.h"
 #include "zarvoroot/common/script/base/utils.h"
+#include "zarvoroot/common/script/utility.h"
 
 namespace zarvoroot {
 
@@ -44,15 +46,14 @@ void LogicMoveSearch::refreshCandy() {
     LogicController& ctl = controller_;
     if (isReshuffleShowing()) {
         GAME_LOG("refreshCandy: the last reshuffle is still being shown");
+        checkRefused_ = true;
         return;
     }
     int64_t recoloured = 0;
     for (int64_t r = 1; r <= ctl.row; ++r)
         for (int64_t c = 1; c <= ctl.column; ++c) {
+            if (!isRedrawn(r, c)) continue;
             auto candy = ctl.logicCandy._getCandy(r, c);
-            if (!candy || !candy->isValid() || candy->subtype != gc::SpecCandyType::NORMAL ||
-                candy->type >= gc::candytype::CANDY_TYPE_7 || isRoped(r, c))
-                continue;
             int64_t oldType = candy->type;
             int64_t newType = ctl.drawInitColour(r, c);
             ctl.gameViewShowNewCandy(r, c, oldType, newType);
@@ -68,55 +69,53 @@ void LogicMoveSearch::refreshCandy() {
     ctl.toApp.playRearrangeVoice();
 }
 
+bool LogicMoveSearch::isRedrawn(int64_t r, int64_t c) const {
+    auto candy = controller_.logicCandy._getCandy(r, c);
+    return candy && candy->isValid() && candy->subtype == gc::SpecCandyType::NORMAL &&
+           candy->type < gc::candytype::CANDY_TYPE_7 && !isRoped(r, c);
+}
+
 bool LogicMoveSearch::couldMoveWithNewColours() const {
     const LogicController& ctl = controller_;
-    // The colour a cell lends to a line: none, any colour the reshuffle draws, or its own.
-    constexpr int64_t kNone = -1, kAny = 0;
-    auto colour = [&](int64_t r, int64_t c) {
-        if (r < 1 || r > ctl.row || c < 1 || c > ctl.column) return kNone;
-        auto candy = ctl.logicCandy._getCandy(r, c);
-        if (!candy || !candy->isValid() || candy->type == gc::candytype::CANDY_TYPE_UNDEFINE ||
-            candy->type >= gc::candytype::CANDY_TYPE_7)
-            return kNone;
-        return candy->subtype == gc::SpecCandyType::NORMAL && !isRoped(r, c) ? kAny : candy->type;
-    };
-    auto swappable = [&](int64_t r, int64_t c) {
-        auto candy = ctl.logicCandy._getCandy(r, c);
-        return candy && candy->isValid() && !isRoped(r, c) && !ctl.isGridInvalid(r, c);
-    };
-    // One colour that every cell of the list can have.
-    auto shareable = [&](std::initializer_list<int64_t> colours) {
-        int64_t fixed = kAny;
-        for (int64_t c : colours) {
-            if (c == kNone || (c != kAny && fixed != kAny && c != fixed)) return false;
-            if (c != kAny) fixed = c;
-        }
-        const bool anyLeft = std::find(colours.begin(), colours.end(), kAny) != colours.end();
-        return !anyLeft || (fixed == kAny ? ctl.candyNumber >= 1 : fixed <= ctl.candyNumber);
-    };
-    const int64_t steps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    std::vector<LogicReshuffleSearch::Cell> cells;
     for (int64_t r = 1; r <= ctl.row; ++r)
         for (int64_t c = 1; c <= ctl.column; ++c) {
-            if (!swappable(r, c)) continue;
-            const int64_t mine = colour(r, c);
-            for (const auto& [dr, dc] : steps) {
-                // This cell's candy goes to its neighbour; the line runs through the neighbour and away
-                // from this cell, across the swap or straight on.
-                const int64_t nr = r + dr, nc = c + dc;
-                if (nr < 1 || nr > ctl.row || nc < 1 || nc > ctl.column || !swappable(nr, nc)) continue;
-                const int64_t across[2] = {dc, dr};
-                const bool lined =
-                    shareable({mine, colour(nr + dr, nc + dc), colour(nr + 2 * dr, nc + 2 * dc)}) ||
-                    shareable({mine, colour(nr + across[0], nc + across[1]),
-                               colour(nr + 2 * across[0], nc + 2 * across[1])}) ||
-                    shareable({mine, colour(nr - across[0], nc - across[1]),
-                               colour(nr - 2 * across[0], nc - 2 * across[1])}) ||
-                    shareable({mine, colour(nr + across[0], nc + across[1]),
-                               colour(nr - across[0], nc - across[1])});
-                if (lined) return true;
+            LogicReshuffleSearch::Cell& cell = cells.emplace_back();
+            auto candy = ctl.logicCandy._getCandy(r, c);
+            if (!candy) continue;
+            cell.stored = true;
+            cell.redrawn = isRedrawn(r, c);
+            cell.swappable = candy->isValid() && !isRoped(r, c) && !ctl.isGridInvalid(r, c);
+            cell.type = candy->type;
+            cell.subtype = candy->subtype;
+        }
+    LogicReshuffleSearch search(ctl.row, ctl.column, ctl.candyNumber, std::move(cells));
+    const bool could = search.couldLineUp();
+    if (search.gaveUp()) WARNING("LogicMoveSearch: no move found for new colours within the search's steps");
+    return could;
+}
+
+bool LogicMoveSearch::forcedBombWouldMove() const {
+    const LogicController& ctl = controller_;
+    for (int64_t r = 1; r <= ctl.row; ++r)
+        for (int64_t c = 1; c <= ctl.column; ++c) {
+            if (!ctl.isSwapCandy(r, c, r, c + 1)) continue;
+            // A colour bomb swapped with any candy but a plain collect item explodes.
+            const int64_t neighbours[4][2] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
+            for (const auto& [nr, nc] : neighbours) {
+                auto other = ctl.logicCandy._getCandy(nr, nc);
+                if (!other || !other->isValid() || isRoped(nr, nc) || ctl.isGridInvalid(nr, nc)) continue;
+                if (other->subtype == gc::SpecCandyType::NORMAL && gc::candytype::isCollectItem(other->type))
+                    continue;
+                return true;
             }
+            return false;
         }
     return false;
+}
+
+bool LogicMoveSearch::reshuffleCouldGiveAMove() const {
+    return couldMoveWithNewColours() || forcedBombWouldMove();
 }
 
 bool LogicMoveSearch::reshuffleBombShown(const BoardPosPtr& pos) {

@@ -31,9 +31,9 @@ class LogicMoveSearch {
     // three; a colour bomb when that leaves no move; then the reshuffle banner and sound. Input waits
     // for the screen to show the first new colour; with no colour to change it is not held. While the
     // colours of one reshuffle are still being shown no other starts: the screen's reports of the first
-    // one's colours would otherwise release input in the middle of the second. The board is looked at
-    // again once the last colour and the colour bomb are shown, whichever comes last
-    // (LogicQuietBoard::offerAMove).
+    // one's colours would otherwise release input in the middle of the second. A reshuffle refused so is
+    // remembered, and the board is looked at again once the last colour and the colour bomb are shown,
+    // whichever comes last (LogicQuietBoard::reshuffleShown).
     void refreshCandy();
     // The screen has shown one new colour of the reshuffle; true when that was the last thing it showed.
     bool reshuffleShown() {
@@ -44,14 +44,21 @@ class LogicMoveSearch {
     // the last thing it showed.
     bool reshuffleBombShown(const BoardPosPtr& pos);
     bool isReshuffleShowing() const { return flipsShowing_ > 0; }
+    // Whether a reshuffle was refused while the last one was shown; asking forgets it.
+    bool takeRefusedReshuffle() { return std::exchange(checkRefused_, false); }
     void reset() {
         flipsShowing_ = 0;
         bombShowing_.reset();
+        checkRefused_ = false;
     }
-    // Whether new colours for the plain untied candies could give the board a move: a swap of two
-    // neighbouring candies that may be swapped would bring one of them into a line with two candies that
-    // can take its colour. False proves that no reshuffle can ever give this board a move.
+    // Whether the draws of a reshuffle could give the plain untied candies colours with which a swap lines
+    // up three candies (LogicReshuffleSearch). Asked of a board without a move, whose special candies and
+    // colour bombs make none. False proves that no reshuffle's colours can give this board a move, save
+    // when the search gave up, which it logs.
     bool couldMoveWithNewColours() const;
+    // Whether a reshuffle of this board could leave it with a move: by its colours, or by the colour bomb
+    // it makes when they give none.
+    bool reshuffleCouldGiveAMove() const;
     // The first candy in row order that can be swapped with its right neighbour becomes a colour bomb;
     // with showGenRay its appearance is shown, with no sound, score or obstacle damage. Gives the cell it
     // turned, if any.
@@ -59,6 +66,10 @@ class LogicMoveSearch {
 
   private:
     bool isRoped(int64_t row, int64_t column) const;
+    // A plain untied candy, which a reshuffle gives a new colour.
+    bool isRedrawn(int64_t row, int64_t column) const;
+    // Whether the colour bomb a reshuffle makes when its colours give no move would be a move.
+    bool forcedBombWouldMove() const;
 
     LogicController& controller_;
     bool quickLook_ = true;
@@ -66,6 +77,8 @@ class LogicMoveSearch {
     int64_t flipsShowing_ = 0;
     // The cell of the last reshuffle's colour bomb while the screen has not yet reported it shown.
     std::optional<BoardPos> bombShowing_;
+    // A reshuffle was asked for while the colours of the last one were being shown.
+    bool checkRefused_ = false;
     // The board as the last search read it; kept to reuse its storage.
     mutable LogicMoveTest moveTest_;
 };

@@ -41,10 +41,26 @@ void LogicQuietBoard::keepPlayable() {
     c_.refreshCandy();
 }
 
+bool LogicQuietBoard::onlyAMoveEndsIt() const {
+    return c_.vsType == GameConstants::vstype::GAME_VS_LOCAL && c_.winCondition.getWinConditionTime() <= 0;
+}
+
+bool LogicQuietBoard::waitsForAMove() {
+    return c_.gameState == gs::GAME_STATE_RUNNING && !c_.isMoveRunning() && !c_.getCanMove();
+}
+
 void LogicQuietBoard::offerAMove() {
-    if (c_.gameState != gs::GAME_STATE_RUNNING || c_.isMoveRunning()) return;
-    if (c_.getCanMove() || !c_.moveSearch.couldMoveWithNewColours()) return;
+    if (!onlyAMoveEndsIt() || !waitsForAMove() || !c_.moveSearch.reshuffleCouldGiveAMove()) return;
     GAME_LOG("offerAMove: the board has no move, it is reshuffled");
+    c_.refreshCandy();
+}
+
+void LogicQuietBoard::reshuffleShown() {
+    const bool refused = c_.moveSearch.takeRefusedReshuffle();
+    if (!refused && !onlyAMoveEndsIt()) return;
+    if (!waitsForAMove() || !c_.moveSearch.reshuffleCouldGiveAMove()) return;
+    GAME_LOG(refused ? "reshuffleShown: the reshuffle refused while the last one was shown follows"
+                     : "reshuffleShown: the reshuffle left no move, the board is reshuffled again");
     c_.refreshCandy();
 }
 

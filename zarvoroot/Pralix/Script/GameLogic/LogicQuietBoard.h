@@ -19,14 +19,21 @@ class LogicQuietBoard {
     bool isTurntable();
     // The screen has moved one candy of a turntable to the cell.
     void turntableDidFinish(const BoardPosPtr& pos);
-    // A running board at rest without a move, that new colours could give one, is reshuffled. Asked when
-    // a level game starts and when the screen has shown every new colour and the colour bomb of a
-    // reshuffle, so that a check refused while they were shown still has its reshuffle.
+    // A level game without a time limit, which nothing but a move can end, whose board at rest has no
+    // move that a reshuffle could give it one, is reshuffled. Asked once a level game is set up.
     void offerAMove();
+    // The screen has shown every new colour and the colour bomb of a reshuffle. A reshuffle refused while
+    // they were shown follows now, when the board still has no move and a reshuffle could give it one;
+    // in a level game without a time limit one follows on the same terms anyway (offerAMove).
+    void reshuffleShown();
 
   private:
     // A board that is to go on without a move is reshuffled.
     void keepPlayable();
+    // Nothing but a move ends the game: a level game without a time limit.
+    bool onlyAMoveEndsIt() const;
+    // A running board at rest without a move.
+    bool waitsForAMove();
 
     LogicController& c_;
 };

@@ -230,7 +230,7 @@ void LogicSwap::newCandyCreateFinish(const BoardPosPtr&) {
     c_.idleTime = 0;
     c_.playAni = false;
     clearShownTips();
-    if (lastShown) c_.logicQuietBoard.offerAMove();
+    if (lastShown) c_.logicQuietBoard.reshuffleShown();
 }
 
 bool LogicSwap::isLastLine(const BoardPosPtr& pos) const {
