@@ -25,37 +25,49 @@ namespace {
 
 struct NoTargetCase {
     const char* name;
-    // Swapping the colour bomb at (1,1) with the special at (1,2) turns the candies of its colour into
-    // specials of its kind; their blasts set off the other colour bombs, several of which find every
-    // candy already exploding.
     const char* board;
+    // The swipe from the colour bomb onto its neighbour.
+    int64_t r1, c1, r2, c2;
+    // The level's colours, steps, score target and seed.
+    int64_t colours, steps, score, seed;
+    // The colour bombs are looked at from this screen call on (all calls when empty) to the next fall.
+    const char* from;
 };
 
+// In the first boards, swapping the colour bomb at (1,1) with the special at (1,2) turns the candies of
+// its colour into specials of its kind; their blasts set off the other colour bombs, several of which
+// find every candy already exploding. In the last, the swipe wins the game, and the final blasts set
+// off the two colour bombs left, whose colours are not on the board.
 const NoTargetCase kCases[] = {
     {"TwoRows", R"(
         * 2h * 1 3 *
         2 4 2 3 2 4
-    )"},
+    )",
+     1, 1, 1, 2, 4, 1, 1000000, 7, ""},
     {"TwoRowsThreeBlastedBombs", R"(
         * 2h 1 * 3 *
         2 4 2 * 2 *
-    )"},
+    )",
+     1, 1, 1, 2, 4, 1, 1000000, 7, ""},
     {"WrappedThreeRows", R"(
         * 1w * 4 * 1
         1 * 4 3 1 *
         3 3 * 1 3 2
-    )"},
+    )",
+     1, 1, 1, 2, 4, 1, 1000000, 7, ""},
     {"StripedThreeRows", R"(
         * 1h * 2 * *
         * * * 3 4 3
         4 1 * 3 3 2
-    )"},
+    )",
+     1, 1, 1, 2, 4, 1, 1000000, 7, ""},
     {"WrappedFourRows", R"(
         * 4w * 2 2 2
         2 * * * 1 4
         2 1 * * 1 *
         4 4 2 3 * *
-    )"},
+    )",
+     1, 1, 1, 2, 4, 1, 1000000, 7, ""},
     {"ManyColourBombs", R"(
         * 2h * * * *
         2 * 2 * 2 *
@@ -63,7 +75,13 @@ const NoTargetCase kCases[] = {
         2 * 2 * 2 *
         * 2 * 2 * 2
         2 * 2 * 2 *
-    )"},
+    )",
+     1, 1, 1, 2, 4, 1, 1000000, 7, ""},
+    {"FinalBlasts", R"(
+        3 1 * 3
+        1 * 2 *
+    )",
+     1, 3, 1, 2, 3, 3, 60, 223, "showGameOverInfo"},
 };
 
 // The parameters: the case, and true for the game screen.
@@ -93,26 +111,44 @@ class ColourBombNoTargetTest : public ::testing::TestWithParam<std::tuple<NoTarg
     LogicController& logic() {
         return *std::dynamic_pointer_cast<GameController>(main->logicController())->logicController();
     }
-    // Starts the board as a level of four colours and one step, out of reach of its score.
-    void start(const char* board) {
-        Json patch{{"candynumber", 4}, {"wincondition", Json{{"step", 1}, {"score", 1000000}}}};
+    const NoTargetCase& level() const { return std::get<0>(GetParam()); }
+    // Starts the case's board as its level.
+    void start() {
+        const NoTargetCase& k = level();
+        Json patch{{"candynumber", k.colours},
+                   {"randseed", k.seed},
+                   {"wincondition", Json{{"step", k.steps}, {"score", k.score}}}};
         main->OnData(json::dump(Json{{"operationtype", GameConstants::optype::OPTYPE_START_GAME},
-                                     {"operationinfo", Json::array({MoveTest::levelOf(board, patch)})}}));
+                                     {"operationinfo", Json::array({MoveTest::levelOf(k.board, patch)})}}));
         world.step(kFrame);
         calls.clear();
     }
-    // Steps frames until the game is over; false when it is not over within the bound.
+    // Steps frames until the game has sent its result; false when it does not within the bound.
     bool playToEnd() {
         for (int n = 0; n < kEndFrames; ++n) {
             world.step(kFrame);
-            if (logic().gameState == gameState::GAME_STATE_GAME_OVER) return true;
+            if (resultSent()) return true;
         }
         return false;
     }
-    // The calls up to the move's first fall, which comes once every ray has arrived.
-    std::vector<Json> beforeFall() const {
+    bool resultSent() const {
+        for (const auto& c : host.callsNamed("SendDataWithCode")) {
+            if (c.code != 0) continue;
+            auto message = json::parse(c.text);
+            if (!message || !message->contains("detail")) continue;
+            for (const auto& d : (*message)["detail"])
+                if (d.value("operation", -1) == GameConstants::appop::APP_OP_GAME_OVER) return true;
+        }
+        return false;
+    }
+    // The calls from the case's first call on up to the next fall, which comes once every ray has
+    // arrived.
+    std::vector<Json> untilFall() const {
         std::vector<Json> out;
+        bool on = std::string(level().from).empty();
         for (const auto& c : calls) {
+            on = on || c["screen"] == level().from;
+            if (!on) continue;
             if (c["screen"] == "startDropCandyTrace") break;
             out.push_back(c);
         }
@@ -152,22 +188,23 @@ class ColourBombNoTargetTest : public ::testing::TestWithParam<std::tuple<NoTarg
 };
 
 TEST_P(ColourBombNoTargetTest, EachColourBombFiresEndsAndScoresOnceAndTheGameEnds) {
-    start(std::get<0>(GetParam()).board);
-    logic().candySwapCallBack(makePos(1, 1), makePos(1, 2));
+    const NoTargetCase& k = level();
+    start();
+    logic().candySwapCallBack(makePos(k.r1, k.c1), makePos(k.r2, k.c2));
     ASSERT_TRUE(playToEnd()) << "the game does not end";
 
-    const auto move = beforeFall();
+    const auto move = untilFall();
     auto shown = colourBombsShown(move);
     auto fired = perCell(move, "startCandyRay");
     auto ended = perCell(move, "hideRayShow");
     auto scored = perCell(move, "showScore");
-    ASSERT_GT(shown.size(), 2u);
+    ASSERT_GE(shown.size(), 2u);
     for (const auto& [cell, count] : shown) {
         EXPECT_EQ(count, 1) << "the colour bomb at " << cell << " is set off " << count << " times";
         EXPECT_EQ(fired[cell], 1) << "the colour bomb at " << cell << " fires " << fired[cell] << " times";
         EXPECT_EQ(ended[cell], 1) << "the colour bomb at " << cell << " ends " << ended[cell] << " times";
         // The swapped colour bomb's score is a free cell of the move's first batch.
-        if (cell == "1x2") continue;
+        if (cell == cellKey(k.r2, k.c2)) continue;
         EXPECT_EQ(scored[cell], 1) << "the colour bomb at " << cell << " scores " << scored[cell] << " times";
     }
 }
