@@ -170,9 +170,48 @@ bool noMoveCanEverCome(const zarvoroot::LogicController& logic) {
     return true;
 }
 
+// A few striped and wrapped candies and colour bombs preset on free cells of the board, some in pairs of
+// neighbours; drawn from a stream of their own, so that the rest of the seed's level stays as it was.
+// Empty for about two levels in five.
+Json presetSpecials(uint64_t seed, int64_t rows, int64_t columns, int64_t colours,
+                    const std::set<std::pair<int64_t, int64_t>>& taken) {
+    // Seeded through a seed sequence: the first draws of generators seeded with nearby numbers go
+    // together.
+    std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32), 0x5BEC1A15u};
+    std::mt19937_64 rng(seq);
+    auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+    Json list = Json::array();
+    if (pick(1, 100) <= 40) return list;
+    std::set<std::pair<int64_t, int64_t>> used = taken;
+    auto place = [&](int64_t r, int64_t c) {
+        if (r < 1 || r > rows || c < 1 || c > columns || used.count({r, c})) return;
+        used.insert({r, c});
+        namespace st = gc::SpecCandyType;
+        // Colour bombs two times in five, else stripes of either direction and wrapped candies alike.
+        const int64_t kind = pick(1, 5);
+        if (kind <= 2) {
+            list.push_back(Json{{"row", r}, {"column", c}, {"type", 0}, {"subtype", st::RAY}});
+            return;
+        }
+        const int64_t subtypes[] = {st::HORIZONTAL_STRIPE, st::VERTICAL_STRIPE, st::PACKING};
+        list.push_back(
+            Json{{"row", r}, {"column", c}, {"type", pick(1, colours)}, {"subtype", subtypes[kind - 3]}});
+    };
+    const int64_t steps[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    for (int64_t i = pick(1, 3); i > 0; --i) {
+        const int64_t r = pick(1, rows), c = pick(1, columns);
+        if (used.count({r, c})) continue;
+        place(r, c);
+        if (pick(0, 1) == 0) continue;
+        const auto& [dr, dc] = steps[pick(0, 3)];
+        place(r + dr, c + dc);
+    }
+    return list;
+}
+
 }  // namespace
 
-Json SoakGame::startMessage(uint64_t seed, std::string* name) {
+Json SoakGame::startMessage(uint64_t seed, std::string* name, bool specials) {
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + 1);
     auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
     auto chance = [&](int percent) { return pick(1, 100) <= percent; };
@@ -291,6 +330,13 @@ Json SoakGame::startMessage(uint64_t seed, std::string* name) {
     info["vstype"] = online ? gc::vstype::GAME_VS_ONLINE : gc::vstype::GAME_VS_LOCAL;
     info["level"] = static_cast<int64_t>(seed % 500 + 1);
     info["candynumber"] = pick(4, 6);
+    if (specials) {
+        Json candies = presetSpecials(seed, rows, columns, info["candynumber"].get<int64_t>(), taken);
+        if (!candies.empty()) {
+            info["candylist"] = candies;
+            features += "+specials";
+        }
+    }
     info["boardrow"] = rows;
     info["boardcolumn"] = columns;
     info["board"] = board;
@@ -321,7 +367,7 @@ struct Restart {
 
 class Game {
   public:
-    Game(bool gameScreen, bool patient) : patient_(patient) {
+    Game(bool gameScreen, bool patient, bool specials) : patient_(patient), specials_(specials) {
         if (gameScreen) {
             // The runner's art catalogue gives the drawn animations their lengths.
             world_.resources().catalogue().loadFile(ZARVORO_SIM_ASSETS, &world_.log());
@@ -356,7 +402,7 @@ class Game {
 
     SoakResult play(uint64_t seed, const std::optional<Restart>& restart = std::nullopt) {
         SoakResult out;
-        Json message = SoakGame::startMessage(seed, &out.level);
+        Json message = SoakGame::startMessage(seed, &out.level, specials_);
         const Json& info = message["operationinfo"][0];
         online_ = info["vstype"] == int{gc::vstype::GAME_VS_ONLINE};
         start(message);
@@ -567,6 +613,8 @@ class Game {
 
     // Swipes only once everything is at rest, so that no move races the end of an earlier one.
     const bool patient_;
+    // The level presets special candies.
+    const bool specials_;
     engine::World world_;
     host::GameApp host_;
     std::shared_ptr<zarvoroot::HeadlessScreen> screen_ = std::make_shared<zarvoroot::HeadlessScreen>();
@@ -599,21 +647,21 @@ std::string SoakGame::compareScreens(const SoakResult& headless, const SoakResul
            ended(gameScreen);
 }
 
-SoakResult SoakGame::play(uint64_t seed, bool gameScreen, bool patient) {
-    Game game(gameScreen, patient);
+SoakResult SoakGame::play(uint64_t seed, bool gameScreen, bool patient, bool specials) {
+    Game game(gameScreen, patient, specials);
     return game.play(seed);
 }
 
-SoakResult SoakGame::playRestarted(uint64_t seed) {
+SoakResult SoakGame::playRestarted(uint64_t seed, bool specials) {
     std::mt19937_64 rng(seed * 0xD1B54A32D192ED03ull + 7);
     auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
     Restart restart{pick(1, 3), pick(0, 60), pick(0, 3) == 0};
-    Game restarted(true, false);
+    Game restarted(true, false, specials);
     SoakResult out = restarted.play(seed, restart);
     // The fresh process starts the game at the same engine frame, so that the one-second tick (the
     // clock, the last seconds' voice) falls at the same moments of the game, and remembers the same last
     // two refill colours.
-    Game freshGame(true, false);
+    Game freshGame(true, false, specials);
     freshGame.idleUntil(out.startFrame);
     freshGame.remember(restarted.colours());
     SoakResult fresh = freshGame.play(seed);

@@ -1,9 +1,9 @@
 #pragma once
 // One automatically played game of the soak: a seeded level (board of 1 to 9 rows and columns, holes,
-// every obstacle kind, turntables, grass, boxes, one goal kind, a step or time limit, level play or an
-// online duel) booted as the engine boots the game, played to its end by swiping the move the move
-// search finds. After every move the quiet board is checked against the screen and the level, and the
-// game must send exactly one result within a bounded number of frames.
+// every obstacle kind, turntables, grass, boxes, preset striped and wrapped candies and colour bombs, one
+// goal kind, a step or time limit, level play or an online duel) booted as the engine boots the game, played
+// to its end by swiping the move the move search finds. After every move the quiet board is checked against
+// the screen and the level, and the game must send exactly one result within a bounded number of frames.
 #include <cstdint>
 #include <string>
 
@@ -33,13 +33,14 @@ struct SoakResult {
 
 class SoakGame {
   public:
-    // The start message of the game for that seed.
-    static zarvoroot::Json startMessage(uint64_t seed, std::string* name = nullptr);
+    // The start message of the game for that seed; without preset special candies unless `specials`.
+    static zarvoroot::Json startMessage(uint64_t seed, std::string* name = nullptr, bool specials = true);
     // Plays the seed's game to its end, on the headless screen or on the game screen. A patient player
     // swipes only once nothing is left to happen (no view operation waiting, no collect flight, no
     // animation still to report): a move that races the end of an earlier one ends by the screen's
     // timing, which differs between the two screens.
-    static SoakResult play(uint64_t seed, bool gameScreen = false, bool patient = false);
+    static SoakResult play(uint64_t seed, bool gameScreen = false, bool patient = false,
+                           bool specials = true);
     // Empty when the same seed played on both screens ended alike: a level game without a time limit
     // ends with the same result and score on both; else what differs. A duel's result is the host's,
     // and how many moves fit into a time limit depends on how long the screen's animations last.
@@ -48,7 +49,7 @@ class SoakGame {
     // exit) at a seeded frame in the middle of a seeded move, and checks the new game as play does; it
     // must also send the host what the game sends in a fresh process that remembers the same last two
     // refill colours, and that game must pass too.
-    static SoakResult playRestarted(uint64_t seed);
+    static SoakResult playRestarted(uint64_t seed, bool specials = true);
 };
 
 }  // namespace zarvoro_soak

@@ -3,8 +3,10 @@
 // on the game screen, started again in the middle of a move (see SoakGame::playRestarted).
 // With --both-screens every game is played by a patient player on the headless screen and on the game
 // screen, and a level game without a time limit must end with the same result and score on both.
+// With --no-specials the levels preset no special candies, as the soak's levels once did: the seeds kept
+// from that time play the levels they were kept for.
 // Usage: soak [--games N] [--seed S] [--repeat-every K] [--restart-every R] [--screen headless|game]
-//             [--both-screens] [--verbose]
+//             [--both-screens] [--no-specials] [--verbose]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     bool verbose = false;
     bool gameScreen = false;
     bool bothScreens = false;
+    bool specials = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* {
@@ -42,26 +45,29 @@ int main(int argc, char** argv) {
             gameScreen = std::string(next()) == "game";
         else if (a == "--both-screens")
             bothScreens = true;
+        else if (a == "--no-specials")
+            specials = false;
         else if (a == "--verbose")
             verbose = true;
         else {
             std::fprintf(stderr,
                          "usage: soak [--games N] [--seed S] [--repeat-every K] [--restart-every R] "
-                         "[--screen headless|game] [--both-screens] [--verbose]\n");
+                         "[--screen headless|game] [--both-screens] [--no-specials] [--verbose]\n");
             return 2;
         }
     }
     int64_t failed = 0, open = 0, won = 0, swipes = 0, frames = 0;
     for (int64_t g = 0; g < games; ++g) {
         uint64_t s = seed + static_cast<uint64_t>(g);
-        zarvoro_soak::SoakResult r = zarvoro_soak::SoakGame::play(s, gameScreen, bothScreens);
+        zarvoro_soak::SoakResult r = zarvoro_soak::SoakGame::play(s, gameScreen, bothScreens, specials);
         if (r.failure.empty() && repeatEvery > 0 && g % repeatEvery == 0) {
-            zarvoro_soak::SoakResult again = zarvoro_soak::SoakGame::play(s, gameScreen, bothScreens);
+            zarvoro_soak::SoakResult again =
+                zarvoro_soak::SoakGame::play(s, gameScreen, bothScreens, specials);
             if (again.hostOutput != r.hostOutput)
                 r.failure = "a second run of the seed sent other host output";
         }
         if (bothScreens && r.failure.empty()) {
-            zarvoro_soak::SoakResult other = zarvoro_soak::SoakGame::play(s, !gameScreen, true);
+            zarvoro_soak::SoakResult other = zarvoro_soak::SoakGame::play(s, !gameScreen, true, specials);
             if (!other.failure.empty())
                 r.failure = std::string(gameScreen ? "headless" : "game") + " screen: " + other.failure;
             else
@@ -69,7 +75,7 @@ int main(int argc, char** argv) {
                                        : zarvoro_soak::SoakGame::compareScreens(r, other);
         }
         if (r.failure.empty() && restartEvery > 0 && g % restartEvery == restartEvery / 2) {
-            zarvoro_soak::SoakResult again = zarvoro_soak::SoakGame::playRestarted(s);
+            zarvoro_soak::SoakResult again = zarvoro_soak::SoakGame::playRestarted(s, specials);
             if (!again.failure.empty()) r.failure = again.level + ": " + again.failure;
         }
         swipes += r.swipes;

@@ -51,7 +51,10 @@ void LogicRay::candyRayFinish(const BeanBombInfoPtr& bombInfo, const BoardPosPtr
         c_.playAni = false;
     }
 
-    auto candy = pos ? c_.logicCandy.getCandy(pos->row, pos->column) : nullptr;
+    // A colour bomb with no candy of its colour fires at its own cell and only disappears: its candy
+    // is still there while other rays fly, and must not be set off again.
+    const bool ownCell = pos && pos->row == bombInfo->pos->row && pos->column == bombInfo->pos->column;
+    auto candy = pos && !ownCell ? c_.logicCandy.getCandy(pos->row, pos->column) : nullptr;
     const BeanBombDataPtr& data = bombInfo->data;
     const int64_t becomes = data && data->subtype ? *data->subtype : int64_t{gc::SpecCandyType::NORMAL};
     if (candy && becomes == gc::SpecCandyType::NORMAL) {
