@@ -1,7 +1,8 @@
 // Memory of the effect entry frame's replay on Windows while the file-replay detector reads its
 // recording's point file: the heap that the parsed lines keep and the process's peak resident set while
 // the file is read. Files of a million empty lines, of 64 million (past the line cap), of 70,000 lines
-// of one face each (a 63 MB recording) and of the most faces that a file the engine reads can hold.
+// of one face each (a 63 MB recording), of the most faces that a file the engine reads can hold, in
+// lines of one face and in one line, and of that line after the line cap's worth of empty lines.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -54,6 +55,18 @@ void shortestFaceLines(std::ostream& out, int64_t lines) {
     for (int i = 0; i < 227; ++i) line += " 0";
     line += "\n";
     for (int64_t i = 0; i < lines; ++i) out << line;
+}
+
+// The most faces a file under the engine's 64 MiB can hold on one line, written as briefly as can be:
+// a first value, then groups of 227 zeros.
+void denseLine(std::ostream& out, int64_t emptyLinesBefore) {
+    const int64_t left = int64_t{64} * 1024 * 1024 - emptyLinesBefore;
+    emptyLines(out, emptyLinesBefore);
+    std::string face;
+    for (int i = 0; i < 227; ++i) face += " 0";
+    out << "0";
+    for (int64_t i = 0; i < (left - 2) / 454; ++i) out << face;
+    out << "\n";
 }
 
 void replay(benchmark::State& state, const std::function<void(std::ostream&, int64_t)>& write) {
@@ -114,6 +127,13 @@ BENCHMARK(BM_PointFile_ShortestFaceLines)
     ->Arg(int64_t{64} * 1024 * 1024 / 456)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// The argument is the number of empty lines before the dense line: with the line cap's worth of them,
+// the most that a file under both caps keeps.
+void BM_PointFile_DenseLine(benchmark::State& state) {
+    replay(state, denseLine);
+}
+BENCHMARK(BM_PointFile_DenseLine)->Arg(0)->Arg(999999)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
