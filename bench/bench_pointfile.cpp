@@ -94,7 +94,7 @@ void replay(benchmark::State& state, const std::function<void(std::ostream&, int
             state.SkipWithError("the frame replays no point file");
             return;
         }
-        const auto lines = static_cast<double>(detector->faceframes.size());
+        const auto lines = static_cast<double>(detector->lineCount());
         const auto kept = static_cast<double>(after.heapInUseBytes - before.heapInUseBytes);
         const auto peak = static_cast<double>(after.peakResidentKiB - before.residentKiB);
         state.counters["file_B"] = static_cast<double>(bytes);
