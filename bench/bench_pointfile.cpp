@@ -2,7 +2,8 @@
 // recording's point file: the heap that the parsed lines keep and the process's peak resident set while
 // the file is read. Files of a million empty lines, of 64 million (past the line cap), of 70,000 lines
 // of one face each (a 63 MB recording), of the most faces that a file the engine reads can hold, in
-// lines of one face and in one line, and of that line after the line cap's worth of empty lines.
+// lines of one face (with one action or two each) and in one line, and of that line after the line
+// cap's worth of empty lines.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -48,12 +49,24 @@ void oneFaceLines(std::ostream& out, int64_t lines) {
     for (int64_t i = 0; i < lines; ++i) out << line;
 }
 
-// The most faces a file under the engine's 64 MiB can hold: lines of one face written as briefly as can
-// be, 456 bytes each.
-void shortestFaceLines(std::ostream& out, int64_t lines) {
+// A line of one face written as briefly as can be, 456 bytes: a first value, then the face's 227 values,
+// all 0 but its face action. A hand rectangle that does not begin with -1 is a hand: the face brings its
+// hand's action, and with a face action that one too.
+std::string shortestFaceLine(char faceAction) {
     std::string line = "0";
-    for (int i = 0; i < 227; ++i) line += " 0";
-    line += "\n";
+    for (int i = 0; i < 227; ++i) line += i == 219 ? std::string(" ") + faceAction : " 0";
+    return line + "\n";
+}
+
+// The most faces a file under the engine's 64 MiB can hold: lines of one face and one action.
+void shortestFaceLines(std::ostream& out, int64_t lines) {
+    const std::string line = shortestFaceLine('0');
+    for (int64_t i = 0; i < lines; ++i) out << line;
+}
+
+// The most a file under the engine's 64 MiB can hold: lines of one face and two actions.
+void shortestActionLines(std::ostream& out, int64_t lines) {
+    const std::string line = shortestFaceLine('1');
     for (int64_t i = 0; i < lines; ++i) out << line;
 }
 
@@ -128,8 +141,16 @@ BENCHMARK(BM_PointFile_ShortestFaceLines)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+void BM_PointFile_ShortestActionLines(benchmark::State& state) {
+    replay(state, shortestActionLines);
+}
+BENCHMARK(BM_PointFile_ShortestActionLines)
+    ->Arg(int64_t{64} * 1024 * 1024 / 456)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 // The argument is the number of empty lines before the dense line: with the line cap's worth of them,
-// the most that a file under both caps keeps.
+// the file reaches both caps.
 void BM_PointFile_DenseLine(benchmark::State& state) {
     replay(state, denseLine);
 }
