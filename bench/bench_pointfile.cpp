@@ -1,7 +1,9 @@
 // Memory of the effect entry frame's replay on Windows while the file-replay detector reads its
 // recording's point file: the heap that the parsed lines keep and the process's peak resident set while
 // the file is read. Files of a million empty lines, of 64 million (past the line cap), of 70,000 lines
-// of one face each (a 63 MB recording) and of the most faces that a file the engine reads can hold.
+// of one face each (a 63 MB recording), of the most faces that a file the engine reads can hold, in
+// lines of one face (with one action or two each) and in one line, and of that line after the line
+// cap's worth of empty lines.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -47,13 +49,37 @@ void oneFaceLines(std::ostream& out, int64_t lines) {
     for (int64_t i = 0; i < lines; ++i) out << line;
 }
 
-// The most faces a file under the engine's 64 MiB can hold: lines of one face written as briefly as can
-// be, 456 bytes each.
-void shortestFaceLines(std::ostream& out, int64_t lines) {
+// A line of one face written as briefly as can be, 456 bytes: a first value, then the face's 227 values,
+// all 0 but its face action. A hand rectangle that does not begin with -1 is a hand: the face brings its
+// hand's action, and with a face action that one too.
+std::string shortestFaceLine(char faceAction) {
     std::string line = "0";
-    for (int i = 0; i < 227; ++i) line += " 0";
-    line += "\n";
+    for (int i = 0; i < 227; ++i) line += i == 219 ? std::string(" ") + faceAction : " 0";
+    return line + "\n";
+}
+
+// The most faces a file under the engine's 64 MiB can hold: lines of one face and one action.
+void shortestFaceLines(std::ostream& out, int64_t lines) {
+    const std::string line = shortestFaceLine('0');
     for (int64_t i = 0; i < lines; ++i) out << line;
+}
+
+// The most a file under the engine's 64 MiB can hold: lines of one face and two actions.
+void shortestActionLines(std::ostream& out, int64_t lines) {
+    const std::string line = shortestFaceLine('1');
+    for (int64_t i = 0; i < lines; ++i) out << line;
+}
+
+// The most faces a file under the engine's 64 MiB can hold on one line, written as briefly as can be:
+// a first value, then groups of 227 zeros.
+void denseLine(std::ostream& out, int64_t emptyLinesBefore) {
+    const int64_t left = int64_t{64} * 1024 * 1024 - emptyLinesBefore;
+    emptyLines(out, emptyLinesBefore);
+    std::string face;
+    for (int i = 0; i < 227; ++i) face += " 0";
+    out << "0";
+    for (int64_t i = 0; i < (left - 2) / 454; ++i) out << face;
+    out << "\n";
 }
 
 void replay(benchmark::State& state, const std::function<void(std::ostream&, int64_t)>& write) {
@@ -81,7 +107,7 @@ void replay(benchmark::State& state, const std::function<void(std::ostream&, int
             state.SkipWithError("the frame replays no point file");
             return;
         }
-        const auto lines = static_cast<double>(detector->faceframes.size());
+        const auto lines = static_cast<double>(detector->lineCount());
         const auto kept = static_cast<double>(after.heapInUseBytes - before.heapInUseBytes);
         const auto peak = static_cast<double>(after.peakResidentKiB - before.residentKiB);
         state.counters["file_B"] = static_cast<double>(bytes);
@@ -114,6 +140,21 @@ BENCHMARK(BM_PointFile_ShortestFaceLines)
     ->Arg(int64_t{64} * 1024 * 1024 / 456)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+void BM_PointFile_ShortestActionLines(benchmark::State& state) {
+    replay(state, shortestActionLines);
+}
+BENCHMARK(BM_PointFile_ShortestActionLines)
+    ->Arg(int64_t{64} * 1024 * 1024 / 456)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// The argument is the number of empty lines before the dense line: with the line cap's worth of them,
+// the file reaches both caps.
+void BM_PointFile_DenseLine(benchmark::State& state) {
+    replay(state, denseLine);
+}
+BENCHMARK(BM_PointFile_DenseLine)->Arg(0)->Arg(999999)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -203,6 +203,49 @@ TEST_F(ServiceCallbackRegistryTest, AServiceCallsBackThroughTheAgentInItsOrder) 
     EXPECT_EQ(*answers, std::vector<bool>(20, true));
 }
 
+// A value that counts the copies made of it; moving it copies nothing.
+struct Counted {
+    int* copies = nullptr;
+    std::vector<int> payload;
+    explicit Counted(int* c) : copies(c), payload(1000, 7) {}
+    Counted(const Counted& o) : copies(o.copies), payload(o.payload) { ++*copies; }
+    Counted(Counted&&) = default;
+    Counted& operator=(const Counted&) = delete;
+    Counted& operator=(Counted&&) = default;
+};
+
+// What a service sends away reaches the callable without a copy, whether the callable takes it by value
+// (it takes the sent value over) or by const reference; what a service keeps is copied once, as it must.
+TEST_F(ServiceCallbackRegistryTest, WhatAServiceSendsAwayReachesTheCallableWithoutACopy) {
+    int copies = 0;
+    std::vector<size_t> seen;
+    auto byValue =
+        registry.RegisterCallback(serviceCallback([&](Counted c) { seen.push_back(c.payload.size()); }));
+    auto byReference = registry.RegisterCallback(
+        serviceCallback([&](const Counted& c) { seen.push_back(c.payload.size()); }));
+    struct Case {
+        std::pair<CallbackAgent, int64_t> callback;
+        bool sendAway;
+        int copies;
+    } cases[] = {{byValue, true, 0}, {byReference, true, 0}, {byValue, false, 1}, {byReference, false, 1}};
+    engine::Service<Loader> service(world.services(), "test.sender");
+    for (const Case& c : cases) {
+        copies = 0;
+        seen.clear();
+        service.call<bool>([&, c](Loader&) {
+            Counted value(&copies);
+            if (c.sendAway)
+                c.callback.first.CallbackFunction(c.callback.second, std::move(value));
+            else
+                c.callback.first.CallbackFunction(c.callback.second, value);
+            return true;
+        });
+        world.step(0.016);
+        EXPECT_EQ(seen, std::vector<size_t>{1000}) << c.callback.second << " " << c.sendAway;
+        EXPECT_EQ(copies, c.copies) << c.callback.second << " " << c.sendAway;
+    }
+}
+
 TEST_F(ServiceCallbackRegistryTest, CallsQueuedForAGoneRegistryAreDropped) {
     int calls = 0;
     auto registryGone = std::make_unique<ServiceCallbackRegistry>(world.newAgent());

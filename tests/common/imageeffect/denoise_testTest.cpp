@@ -135,7 +135,7 @@ TEST_F(EffectFrameTest, TheWindowsStartReplaysTheSampleRecordingAndLoadsTheSampl
     auto* detector = dynamic_cast<windowsvideodetect_file*>(f.videoDetector());
     ASSERT_NE(detector, nullptr);
     world.services().settle();
-    EXPECT_EQ(detector->faceframes.size(), 6u);
+    EXPECT_EQ(detector->lineCount(), 6u);
 
     EXPECT_TRUE(f.loaded());
     EXPECT_EQ(f.module().treeCount(), 2u);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "platform/engine/World.h"
 #include "platform/engine/services/Service.h"
@@ -117,6 +118,78 @@ TEST(paserserviceTest, LinesSplitOnAnyWhitespaceAndRefuseBadTokens) {
         {"1 - 2", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(pointfile::numbers(c.text), c.values) << c.text;
+}
+
+std::string text(const std::vector<double>& values, const std::string& gap = " ") {
+    std::ostringstream out;
+    out.precision(17);
+    for (size_t i = 0; i < values.size(); ++i) out << (i ? gap : "") << values[i];
+    return out.str();
+}
+
+void expectSameFaces(const std::vector<faceinfo>& got, const std::vector<faceinfo>& want,
+                     const std::string& at) {
+    ASSERT_EQ(got.size(), want.size()) << at;
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].size, want[i].size) << at;
+        EXPECT_EQ(got[i].Keypoint, want[i].Keypoint) << at;
+        EXPECT_EQ(got[i].PixelKeypoint, want[i].PixelKeypoint) << at;
+        EXPECT_EQ(got[i].Extended, want[i].Extended) << at;
+        EXPECT_EQ(got[i].blocking, want[i].blocking) << at;
+        EXPECT_EQ(got[i].picthrollyaw, want[i].picthrollyaw) << at;
+        ASSERT_EQ(got[i].rect.has_value(), want[i].rect.has_value()) << at;
+        if (got[i].rect) {
+            EXPECT_EQ(got[i].rect->left, want[i].rect->left) << at;
+            EXPECT_EQ(got[i].rect->bottom, want[i].rect->bottom) << at;
+        }
+    }
+}
+
+// A line cut into faces as it is read gives what its numbers give, split first; a token that is not a
+// number anywhere in it, after complete faces too, leaves nothing of the line.
+TEST(paserserviceTest, ALineAsItIsReadGivesWhatItsNumbersGive) {
+    std::vector<double> detailed{1, 12, 30};
+    for (int i = 0; i < 2 * 596 + 7; ++i) detailed.push_back(i < 212 ? 100 + i : i < 480 ? -1 : 0.5);
+    std::vector<double> partial = line({0}, {actionFace(2, true), actionFace(0, false, 300)});
+    partial.resize(partial.size() + 200, 5);
+    const std::string twoFaces = text(line({9}, {actionFace(2, true), actionFace(4, true, 300)}));
+    const std::vector<std::string> lines = {
+        "",
+        "3",
+        "\t \r",
+        text(line({7}, {actionFace(0, false)})),
+        twoFaces,
+        text(partial, " \t "),
+        "+" + text(line({1}, {actionFace(1, true)})) + "\r",
+        text(detailed),
+        text(std::vector<double>(29, 7)),
+        twoFaces + " 1 x",
+        "x " + twoFaces,
+        twoFaces + " 1,5",
+    };
+    for (const std::string& t : lines) {
+        const std::string at = t.substr(0, 40);
+        const std::optional<std::vector<double>> values = pointfile::numbers(t);
+        const std::optional<ParsedLine> action = paserservice_action::ParseText(t, kVideo);
+        const std::optional<ParsedLine> point = paserservice_point::ParseText(t, kVideo);
+        const std::optional<ParsedLine> body = paserservice_body::ParseText(t);
+        ASSERT_EQ(action.has_value(), values.has_value()) << at;
+        ASSERT_EQ(point.has_value(), values.has_value()) << at;
+        ASSERT_EQ(body.has_value(), values.has_value()) << at;
+        if (!values) continue;
+        const ParsedLine wantAction = paserservice_action::ParseLine(*values, kVideo);
+        expectSameFaces(action->faces, wantAction.faces, at);
+        ASSERT_EQ(action->actions.size(), wantAction.actions.size()) << at;
+        for (size_t i = 0; i < action->actions.size(); ++i) {
+            EXPECT_EQ(action->actions[i].GetActionID(), wantAction.actions[i].GetActionID()) << at;
+            EXPECT_EQ(action->actions[i].GetCenter(), wantAction.actions[i].GetCenter()) << at;
+        }
+        expectSameFaces(point->faces, paserservice_point::ParseLine(*values, kVideo).faces, at);
+        EXPECT_EQ(body->values, paserservice_body::ParseLine(*values).values) << at;
+    }
+    // The table reaches every kind of line: faces, actions, detailed faces and body values.
+    EXPECT_EQ(paserservice_action::ParseText(twoFaces, kVideo)->actions.size(), 4u);
+    EXPECT_EQ(paserservice_point::ParseText(text(detailed), kVideo)->faces.size(), 2u);
 }
 
 // Receives the lines through a service-callback registry, as the replay detectors do.

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
 #include "platform/engine/render/MaterialSystem.h"
 #include "tests/common/videodecet/DetectFixture.h"
 #include "tests/common/videodecet/RecordingLayers.h"
@@ -148,7 +153,7 @@ TEST_F(ReplayTest, AFrameWhoseLineHasNotArrivedHasNoData) {
     EXPECT_TRUE(d.Update(0));
     EXPECT_EQ(d.GetFaces(), nullptr);
     world.step(kFrame);
-    EXPECT_EQ(d.faceframes.size(), 3u);
+    EXPECT_EQ(d.lineCount(), 3u);
     EXPECT_EQ(d.GetFaces()->size(), 1u);
 }
 
@@ -193,7 +198,7 @@ TEST_F(ReplayTest, APointFileLinkedOutOfItsFolderGivesNoData) {
     faces.Update(0);
     body.Update(0);
     EXPECT_EQ(faces.GetFaces(), nullptr);
-    EXPECT_TRUE(faces.faceframes.empty());
+    EXPECT_EQ(faces.lineCount(), 0u);
     EXPECT_EQ(body.GetBodyPoints(), std::nullopt);
     for (const char* path : {"out:action.txt", "out:body.txt"}) {
         EXPECT_TRUE(logged(std::string("path leaves its scheme's folder through a link: ") + path,
@@ -214,6 +219,86 @@ TEST_F(ReplayTest, ReplacedLandmarksAreFoundAgainOnTheNextLoop) {
     for (int i = 0; i < 3; ++i) d.Update(kFrame);
     ASSERT_EQ(d.frameindex, 1);
     EXPECT_EQ((*d.GetFaces())[0].GetKeypoint(2), engine::Vec2(0.5f));
+}
+
+// One face of the action format: landmark 0 at (x, 620), the others at (300, 600), the rectangle (100,
+// 200, 300, 400), the face action and, unless it is nothing, a hand of that action.
+std::string faceGroup(int x, int action, std::optional<int> hand) {
+    std::string group = " " + std::to_string(x) + " 620";
+    for (int i = 1; i < 106; ++i) group += " 300 600";
+    group += " 1 2 3 100 200 300 400 " + std::to_string(action);
+    group += hand ? " 10 20 30 40 20 30 " + std::to_string(*hand) : " -1 -1 -1 -1 -1 -1 0";
+    return group;
+}
+
+// Landmark x of a pixel x in the replay's 720 by 1280 picture.
+float ndcX(float px) {
+    return pixelToNdc(px, 0, 720, 1280).x;
+}
+
+// Lines that hold nothing and lines that hold faces, mixed: each frame shows its own line's faces and
+// one person with all of the line's actions, and landmarks replaced in one line stay in that line.
+TEST_F(ReplayTest, EveryLineShowsItsOwnFacesAndOnePersonOfItsActions) {
+    struct Line {
+        std::string text;
+        std::vector<float> pixelXs;  // landmark 0 of each face, as read
+        std::vector<float> xs;       // landmark 0 of each face, after the replacement below
+        std::vector<double> actions;
+    };
+    const std::vector<Line> lines = {
+        {"", {}, {}, {}},
+        {"0" + faceGroup(11, 2, std::nullopt), {11}, {0.5f}, {2}},
+        {"7", {}, {}, {}},
+        {"0" + faceGroup(12, 0, 4), {12}, {ndcX(12)}, {4}},
+        {"0 1 x", {}, {}, {}},
+        {"0" + faceGroup(13, 0, std::nullopt) + faceGroup(14, 2, 4096),
+         {13, 14},
+         {ndcX(13), ndcX(14)},
+         {2, 4096}},
+        {"0" + faceGroup(11, 2, std::nullopt), {11}, {ndcX(11)}, {2}},
+        {"0 1 2", {}, {}, {}},
+    };
+    const std::filesystem::path folder = world.folder() / "mixed";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream out(folder / "action.txt");
+        for (const Line& line : lines) out << line.text << "\n";
+    }
+    world.files().mount("mixed", folder);
+    windowsvideodetect_file d;
+    d.Initialize("mixed:", "output%04d.png", "action.txt");
+    world.services().settle();
+    ASSERT_EQ(d.lineCount(), lines.size());
+
+    // Line 2's face is line 7's alike; line 1 has no face to replace.
+    d.frameindex = 2;
+    d.UpdateKeypoints(0, {engine::Vec2(0.5f)});
+    d.frameindex = 1;
+    d.UpdateKeypoints(0, {engine::Vec2(0.5f)});
+    EXPECT_TRUE(logged("videodecet:UpdateKeypoints ignores face 0 of frame 1", engine::LogLevel::Info));
+
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto n = static_cast<int64_t>(i + 1);
+        d.frameindex = n;
+        ASSERT_NE(d.GetFaces(), nullptr) << "line " << n;
+        std::vector<float> pixelXs, xs;
+        for (faceinfo& face : *d.GetFaces()) {
+            pixelXs.push_back(face.GetPixelKeypointArray()[0].x);
+            xs.push_back(face.GetKeypointArray()[0].x);
+        }
+        EXPECT_EQ(pixelXs, lines[i].pixelXs) << "line " << n;
+        EXPECT_EQ(xs, lines[i].xs) << "line " << n;
+        ASSERT_NE(d.GetActions(), nullptr) << "line " << n;
+        ASSERT_EQ(d.GetActions()->size(), 1u) << "line " << n;
+        std::vector<double> ids;
+        for (const actioninfo& a : d.GetActions()->front()) ids.push_back(a.GetActionID());
+        EXPECT_EQ(ids, lines[i].actions) << "line " << n;
+    }
+    for (int64_t n : {int64_t{0}, int64_t{-1}, static_cast<int64_t>(lines.size() + 1)}) {
+        d.frameindex = n;
+        EXPECT_EQ(d.GetFaces(), nullptr) << "frame " << n;
+        EXPECT_EQ(d.GetActions(), nullptr) << "frame " << n;
+    }
 }
 
 TEST_F(ReplayTest, TheRegistryIsFedOnEveryUpdateWithTheShownPicturesSize) {

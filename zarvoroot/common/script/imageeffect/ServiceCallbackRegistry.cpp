@@ -23,7 +23,7 @@ std::pair<CallbackAgent, int64_t> ServiceCallbackRegistry::RegisterCallback(Serv
     return {CallbackAgent(agent_, this, index, std::move(kinds)), index};
 }
 
-std::any ServiceCallbackRegistry::CallbackFunction(int64_t index, const ServiceArgs& args) {
+std::any ServiceCallbackRegistry::CallbackFunction(int64_t index, ServiceArgs args) {
     if (index < 1 || index > static_cast<int64_t>(servicecallbacks.size())) {
         ERROR("CallbackFunction: no callback at index " + std::to_string(index));
         return {};
@@ -35,7 +35,7 @@ std::any ServiceCallbackRegistry::CallbackFunction(int64_t index, const ServiceA
     _COROUTINES_ON();
     // A copy: the callable may register further callables while it runs.
     ServiceCallback func = servicecallbacks[index - 1];
-    std::any result = func(args);
+    std::any result = func(std::move(args));
     _COROUTINES_OFF();
     return result;
 }

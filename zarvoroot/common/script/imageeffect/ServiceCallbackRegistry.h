@@ -25,24 +25,25 @@ using ServiceArgs = std::vector<std::any>;
 // The kinds of the arguments a callable takes, in order.
 using ServiceArgKinds = std::vector<std::type_index>;
 
-// A registered callable: the service's arguments in, its first result out (empty for none). One made
-// by serviceCallback also knows the kinds of the arguments it takes, so that a service's call can be
-// checked against them before it is queued.
+// A registered callable: the service's arguments in, its first result out (empty for none). It is
+// handed the arguments to keep, so that what a service sends reaches the callable without a copy. One
+// made by serviceCallback also knows the kinds of the arguments it takes, so that a service's call can
+// be checked against them before it is queued.
 class ServiceCallback {
   public:
-    using Call = std::function<std::any(const ServiceArgs&)>;
+    using Call = std::function<std::any(ServiceArgs)>;
 
     ServiceCallback() = default;
     // A callable over the arguments as they come, of kinds it checks itself.
     template <class F>
-    requires std::is_invocable_r_v<std::any, F&, const ServiceArgs&> &&
+    requires std::is_invocable_r_v<std::any, F&, ServiceArgs> &&
         (!std::is_same_v<std::decay_t<F>, ServiceCallback>)ServiceCallback(F call)
         : call_(std::move(call)) {}
     ServiceCallback(Call call, ServiceArgKinds kinds)
         : call_(std::move(call)), kinds_(std::make_shared<const ServiceArgKinds>(std::move(kinds))) {}
 
     explicit operator bool() const { return static_cast<bool>(call_); }
-    std::any operator()(const ServiceArgs& args) const { return call_(args); }
+    std::any operator()(ServiceArgs args) const { return call_(std::move(args)); }
     // Nothing when the kinds are not known.
     const std::shared_ptr<const ServiceArgKinds>& kinds() const { return kinds_; }
 
@@ -94,9 +95,9 @@ class ServiceCallbackRegistry {
     // Appends the callable; the frame's agent and the callable's index, counted from 1. An empty
     // callable takes its index too, and is refused with an ERROR line when it is called.
     std::pair<CallbackAgent, int64_t> RegisterCallback(ServiceCallback func);
-    // Runs the callable at `index` with the arguments and returns its first result. An index never
-    // handed out, or one whose callable is empty, is logged and nothing is called.
-    std::any CallbackFunction(int64_t index, const ServiceArgs& args = {});
+    // Runs the callable at `index` with the arguments, which it takes over, and returns its first
+    // result. An index never handed out, or one whose callable is empty, is logged and nothing is called.
+    std::any CallbackFunction(int64_t index, ServiceArgs args = {});
 
     size_t size() const { return servicecallbacks.size(); }
 
@@ -114,12 +115,24 @@ bool CallbackAgent::takes(int64_t index) const {
     return false;
 }
 
+namespace service_callback_detail {
+// The arguments moved into a list: a braced list would copy each of them once more.
+template <class... Args>
+ServiceArgs pack(Args&&... args) {
+    ServiceArgs packed;
+    packed.reserve(sizeof...(Args));
+    (packed.emplace_back(std::decay_t<Args>(std::forward<Args>(args))), ...);
+    return packed;
+}
+}  // namespace service_callback_detail
+
 template <class... Args>
 engine::AgentReply CallbackAgent::CallbackFunction(int64_t index, Args&&... args) const {
     if (!registry_ || !takes<Args...>(index)) return {};
+    // The engine runs a queued call once: the arguments move on into the callable.
     return agent_.call([registry = registry_, index,
-                        packed = ServiceArgs{std::any(std::decay_t<Args>(std::forward<Args>(args)))...}] {
-        return registry->CallbackFunction(index, packed);
+                        packed = service_callback_detail::pack(std::forward<Args>(args)...)]() mutable {
+        return registry->CallbackFunction(index, std::move(packed));
     });
 }
 
@@ -145,7 +158,7 @@ std::any firstResult(R&& r) {
     }
 }
 
-// A service's arguments are copies held by the registry: a callable takes each by value or by const
+// A callable takes each of a service's arguments by value (it takes the argument over) or by const
 // reference, of a kind that can be copied.
 template <class A>
 inline constexpr bool kTakesCopies = (!std::is_reference_v<A> ||
@@ -153,12 +166,22 @@ inline constexpr bool kTakesCopies = (!std::is_reference_v<A> ||
                                        std::is_const_v<std::remove_reference_t<A>>)) &&
                                      std::is_copy_constructible_v<std::remove_cvref_t<A>>;
 
+// The argument for a parameter of kind A: moved into a by-value one, seen by a const reference.
+template <class A>
+decltype(auto) handOver(std::any& arg) {
+    std::decay_t<A>& value = *std::any_cast<std::decay_t<A>>(&arg);
+    if constexpr (std::is_reference_v<A>)
+        return static_cast<const std::decay_t<A>&>(value);
+    else
+        return std::move(value);
+}
+
 template <class R, class... A>
 ServiceCallback wrap(std::function<R(A...)> fn) {
     static_assert((kTakesCopies<A> && ...),
                   "a service callback takes its arguments by value or by const reference, of copyable kinds");
     if (!fn) return {};
-    ServiceCallback::Call call = [fn = std::move(fn)](const ServiceArgs& args) -> std::any {
+    ServiceCallback::Call call = [fn = std::move(fn)](ServiceArgs args) -> std::any {
         return [&]<size_t... I>(std::index_sequence<I...>)->std::any {
             if (args.size() != sizeof...(A) ||
                 !((std::any_cast<std::decay_t<A>>(&args[I]) != nullptr) && ...)) {
@@ -166,10 +189,10 @@ ServiceCallback wrap(std::function<R(A...)> fn) {
                 return {};
             }
             if constexpr (std::is_void_v<R>) {
-                fn(*std::any_cast<std::decay_t<A>>(&args[I])...);
+                fn(handOver<A>(args[I])...);
                 return {};
             } else {
-                return firstResult(fn(*std::any_cast<std::decay_t<A>>(&args[I])...));
+                return firstResult(fn(handOver<A>(args[I])...));
             }
         }
         (std::index_sequence_for<A...>{});

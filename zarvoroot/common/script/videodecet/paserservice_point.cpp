@@ -17,27 +17,41 @@ int GetKeyPointCount() {
     return kKeypoints;
 }
 
+namespace {
+// Appends the record of one face group to the line.
+void pushFace(ParsedLine& line, const double* v, engine::Vec2 videosize) {
+    faceinfo& face = line.faces.emplace_back(videosize);
+    pointfile::pushKeypoints(face, v, kKeypoints);
+    face.GetExtendedArray().reserve(kExtended);
+    for (int i = 0; i < kExtended; ++i) face.PushExtended(v[kExtendedAt + 2 * i], v[kExtendedAt + 2 * i + 1]);
+    face.PushRotation(v[kAngles], v[kAngles + 1], v[kAngles + 2]);
+    face.PushRect(v[kRect], v[kRect + 1], v[kRect + 2], v[kRect + 3]);
+    face.GetBlockingArray().reserve(kKeypoints);
+    for (int i = 0; i < kKeypoints; ++i) face.PushBlocking(v[kBlocking + i]);
+}
+}  // namespace
+
 ParsedLine ParseLine(const std::vector<double>& values, engine::Vec2 videosize) {
     ParsedLine line;
-    for (size_t start = kFirst; start + kGroup <= values.size(); start += kGroup) {
-        const double* v = values.data() + start;
-        faceinfo& face = line.faces.emplace_back(videosize);
-        pointfile::pushKeypoints(face, v, kKeypoints);
-        for (int i = 0; i < kExtended; ++i)
-            face.PushExtended(v[kExtendedAt + 2 * i], v[kExtendedAt + 2 * i + 1]);
-        face.PushRotation(v[kAngles], v[kAngles + 1], v[kAngles + 2]);
-        face.PushRect(v[kRect], v[kRect + 1], v[kRect + 2], v[kRect + 3]);
-        for (int i = 0; i < kKeypoints; ++i) face.PushBlocking(v[kBlocking + i]);
-    }
+    for (size_t start = kFirst; start + kGroup <= values.size(); start += kGroup)
+        pushFace(line, values.data() + start, videosize);
+    return line;
+}
+
+std::optional<ParsedLine> ParseText(std::string_view text, engine::Vec2 videosize) {
+    ParsedLine line;
+    line.faces.reserve(pointfile::groupCount(text, kFirst, kGroup));
+    if (!pointfile::forEachGroup(text, kFirst, kGroup,
+                                 [&](const double* v) { pushFace(line, v, videosize); }))
+        return std::nullopt;
     return line;
 }
 
 bool PaserFile(const CallbackAgent& agent, int64_t index, engine::Vec2 videosize,
                const std::string& fullpath) {
-    return pointfile::forEachLine(fullpath, [&](const std::vector<double>& values) {
-        ParsedLine line = ParseLine(values, videosize);
-        return agent.CallbackFunction(index, std::move(line.faces));
-    });
+    return pointfile::forEachLine(
+        fullpath, [&](std::string_view text) { return ParseText(text, videosize); },
+        [&](ParsedLine&& line) { return agent.CallbackFunction(index, std::move(line.faces)); });
 }
 
 }  // namespace zarvoroot::paserservice_point

@@ -4,11 +4,14 @@
 
 #include "zarvoroot/common/script/utility.h"
 #include "zarvoroot/common/script/videodecet/DetectGlobals.h"
+#include "zarvoroot/common/script/videodecet/PointFileReader.h"
 #include "zarvoroot/common/script/videodecet/VideoQuad.h"
 #include "zarvoroot/common/script/videodecet/faceseg.h"
 #include "zarvoroot/common/script/videodecet/paserservice_action.h"
 
 namespace zarvoroot {
+
+static_assert(pointfile::kMaxLines < UINT32_MAX, "a line's frame is found through a 32-bit index");
 
 void windowsvideodetect_file::Initialize(const std::string& imagedoc, const std::string& imagefile,
                                          const std::string& pointfile) {
@@ -17,8 +20,9 @@ void windowsvideodetect_file::Initialize(const std::string& imagedoc, const std:
     pointrenders.clear();
     for (int k = 0; k < maxfacecount; ++k)
         pointrenders.push_back(videoquad::makePoints(paserservice_action::GetKeyPointCount()));
-    actioninfos.clear();
-    faceframes.clear();
+    lines_.clear();
+    frames_.clear();
+    frames_.emplace_back().persons.emplace_back();
     const std::optional<std::string> path = pointFilePath(imagedoc, pointfile);
     startParser<std::vector<faceinfo>, std::vector<actioninfo>>(
         "videodecet.paserservice_action",
@@ -31,8 +35,30 @@ void windowsvideodetect_file::Initialize(const std::string& imagedoc, const std:
 }
 
 void windowsvideodetect_file::insertfunction(std::vector<faceinfo> faces, std::vector<actioninfo> actions) {
-    faceframes.push_back(std::move(faces));
-    actioninfos.push_back(Persons{std::move(actions)});
+    if (faces.empty() && actions.empty()) {
+        lines_.push_back(kEmptyFrame);
+        return;
+    }
+    LineFrame& frame = frames_.emplace_back();
+    frame.faces = std::move(faces);
+    // The parser adds a line's actions one by one; the frame keeps only the room they take.
+    frame.persons.emplace_back(std::move(actions)).shrink_to_fit();
+    lines_.push_back(static_cast<uint32_t>(frames_.size() - 1));
+}
+
+windowsvideodetect_file::LineFrame* windowsvideodetect_file::currentFrame() {
+    const uint32_t* frame = frameEntry(lines_, frameindex);
+    return frame ? &frames_[*frame] : nullptr;
+}
+
+Faces* windowsvideodetect_file::GetFaces() {
+    LineFrame* frame = currentFrame();
+    return frame ? &frame->faces : nullptr;
+}
+
+Persons* windowsvideodetect_file::GetActions() {
+    LineFrame* frame = currentFrame();
+    return frame ? &frame->persons : nullptr;
 }
 
 bool windowsvideodetect_file::Update(double def) {
