@@ -1,6 +1,6 @@
 // A swap of two colour bombs whose sweep outlasts what it blows: the board comes to rest while the last
-// rings are still due. A game the swap wins sends its result once, on the headless screen and on the game
-// screen.
+// rings are still due. A game the swap wins sends its result once, and a board left without a move is
+// looked at again once the sweep is over; on the headless screen and on the game screen.
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -10,6 +10,8 @@
 
 namespace zarvoroot::testing {
 namespace {
+
+namespace gc = GameConstants;
 
 struct PairEndCase {
     const char* name;
@@ -67,6 +69,41 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, ColourBombPairWinTest,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "Headless" : "GameScreen");
                          });
+
+// One column of three colour bombs over a wrapped candy: the sweep from the top blows the five cells with
+// its first five rings, and the quiet board after their fall has no move and is reshuffled while rings 7
+// to 9 are due. With this seed the reshuffle gives no move either; a level without a time limit, which
+// only a move can end, is reshuffled again once the sweep is over.
+TEST(ColourBombPairReshuffleTest, ABoardLeftWithoutAMoveDuringTheSweepIsReshuffledAfterItOnBothScreens) {
+    const Json level = {
+        {"randseed", 50027},
+        {"vstype", gc::vstype::GAME_VS_LOCAL},
+        {"level", 1},
+        {"candynumber", 5},
+        {"boardrow", 5},
+        {"boardcolumn", 1},
+        {"wincondition", {{"score", 3800}, {"step", 13}}},
+        {"candylist",
+         {{{"row", 1}, {"column", 1}, {"type", 0}, {"subtype", gc::SpecCandyType::RAY}},
+          {{"row", 2}, {"column", 1}, {"type", 0}, {"subtype", gc::SpecCandyType::RAY}},
+          {{"row", 3}, {"column", 1}, {"type", 0}, {"subtype", gc::SpecCandyType::RAY}},
+          {{"row", 4}, {"column", 1}, {"type", 2}, {"subtype", gc::SpecCandyType::PACKING}}}}};
+    for (bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless screen" : "game screen");
+        ArtGame g(headless);
+        g.start(level);
+        g.logic().candySwapCallBack(makePos(1, 1), makePos(2, 1));
+        // The move, its reshuffles and their colours all shown.
+        int quiet = 0;
+        for (int i = 0; i < 3000 && quiet < 120; ++i) {
+            g.step();
+            quiet = g.still() ? quiet + 1 : 0;
+        }
+        ASSERT_GE(quiet, 120) << "the board does not come to rest";
+        ASSERT_EQ(g.logic().gameState, gameState::GAME_STATE_RUNNING);
+        EXPECT_TRUE(g.logic().getCanMove()) << "the board at rest has no move";
+    }
+}
 
 }  // namespace
 }  // namespace zarvoroot::testing

@@ -122,7 +122,10 @@ void LogicRay::endSweep() {
     const bool atRest = !c_.candybombAni && !c_.isMoveRunning();
     if (c_.logicOp.isOpListEmpty(op::BOMB)) c_.candyBombDidFinish(nullptr, std::make_shared<BombList>());
     if (!std::exchange(awaited_, false) || !atRest) return;
-    if (c_.gameState == gameState::GAME_STATE_GAME_OVER) c_.showGameOverInfoFinish();
+    if (c_.gameState == gameState::GAME_STATE_GAME_OVER)
+        c_.showGameOverInfoFinish();
+    else
+        c_.logicQuietBoard.sweepEnded();
 }
 
 }  // namespace zarvoroot

@@ -35,7 +35,8 @@ class LogicRay {
     }
     bool isSweepRunning() const { return sweeping_; }
     // A look at the board at rest, put off while the sweep runs, is taken up again by its last ring when
-    // nothing else carries the move on to a quiet board: the end of a game over.
+    // nothing else carries the move on to a quiet board: the end of a game over, or the quiet board's
+    // look for a move.
     void awaitSweepEnd() { awaited_ = awaited_ || sweeping_; }
     void clear() {
         sweeping_ = false;
