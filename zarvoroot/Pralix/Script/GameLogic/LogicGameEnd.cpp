@@ -42,8 +42,12 @@ void LogicGameEnd::showGameOverInfoFinish() {
         sendResult(BeanGameOverOpInfo::NOT_PASSED);
         return;
     }
-    // A stage still under way comes back here through its own quiet board.
-    if (!isBoardStill()) return;
+    // A stage still under way comes back here through its own quiet board; the sweep of two colour
+    // bombs has none, and its last ring comes back here.
+    if (!isBoardStill()) {
+        c_.logicRay.awaitSweepEnd();
+        return;
+    }
 
     if (BombListPtr specials = c_.logicBomb.getSpecBombList()) {
         c_.successiveTime = 1;

@@ -58,9 +58,22 @@ void LogicQuietBoard::offerAMove() {
 void LogicQuietBoard::reshuffleShown() {
     const bool refused = c_.moveSearch.takeRefusedReshuffle();
     if (!refused && !onlyAMoveEndsIt()) return;
+    // The sweep's rings after the board's quiet-board check end in no check of their own.
+    if (c_.gameState == gs::GAME_STATE_RUNNING && c_.logicRay.isSweepRunning()) {
+        c_.logicRay.awaitSweepEnd();
+        return;
+    }
+    reshuffleIfItHelps(refused ? "reshuffleShown: the reshuffle refused while the last one was shown follows"
+                               : "reshuffleShown: the reshuffle left no move, the board is reshuffled again");
+}
+
+void LogicQuietBoard::sweepEnded() {
+    reshuffleIfItHelps("sweepEnded: the board has no move, it is reshuffled");
+}
+
+void LogicQuietBoard::reshuffleIfItHelps(const char* line) {
     if (!waitsForAMove() || !c_.moveSearch.reshuffleCouldGiveAMove()) return;
-    GAME_LOG(refused ? "reshuffleShown: the reshuffle refused while the last one was shown follows"
-                     : "reshuffleShown: the reshuffle left no move, the board is reshuffled again");
+    GAME_LOG(line);
     c_.refreshCandy();
 }
 

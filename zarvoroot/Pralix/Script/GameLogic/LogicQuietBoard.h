@@ -26,6 +26,9 @@ class LogicQuietBoard {
     // they were shown follows now, when the board still has no move and a reshuffle could give it one;
     // in a level game without a time limit one follows on the same terms anyway (offerAMove).
     void reshuffleShown();
+    // The sweep of two colour bombs is over on a board at rest; a look for a move that reshuffleShown put
+    // off while it ran is taken now, on the same terms.
+    void sweepEnded();
 
   private:
     // A board that is to go on without a move is reshuffled.
@@ -34,6 +37,8 @@ class LogicQuietBoard {
     bool onlyAMoveEndsIt() const;
     // A running board at rest without a move.
     bool waitsForAMove();
+    // Reshuffles a running board at rest without a move when a reshuffle could give it one.
+    void reshuffleIfItHelps(const char* line);
 
     LogicController& c_;
 };

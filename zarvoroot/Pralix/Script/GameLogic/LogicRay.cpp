@@ -1,5 +1,6 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicRay.h"
 
+#include <utility>
 #include <vector>
 
 #include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
@@ -110,10 +111,21 @@ void LogicRay::RayToRayBombFinish(const BoardPosPtr& pos, int64_t step) {
         c_.logicOp.clearOp(op::SHOW_RAY_ANI);
     }
     if (step < kSweepRings) return;
+    endSweep();
+}
+
+void LogicRay::endSweep() {
     sweeping_ = false;
     c_.rayTorayAni = false;
     c_.logicOp.clearOp(op::SHOW_RAY_ANI);
+    // An open bomb phase, or anything else still to report back, ends in a quiet board of its own.
+    const bool atRest = !c_.candybombAni && !c_.isMoveRunning();
     if (c_.logicOp.isOpListEmpty(op::BOMB)) c_.candyBombDidFinish(nullptr, std::make_shared<BombList>());
+    if (!std::exchange(awaited_, false) || !atRest) return;
+    if (c_.gameState == gameState::GAME_STATE_GAME_OVER)
+        c_.showGameOverInfoFinish();
+    else
+        c_.logicQuietBoard.sweepEnded();
 }
 
 }  // namespace zarvoroot

@@ -29,19 +29,31 @@ class LogicRay {
     int64_t getRandCandyType();
 
     // The sweep runs from the swap of two colour bombs until its last ring.
-    void startSweep() { sweeping_ = true; }
+    void startSweep() {
+        sweeping_ = true;
+        awaited_ = false;
+    }
     bool isSweepRunning() const { return sweeping_; }
+    // A look at the board at rest, put off while the sweep runs, is taken up again by its last ring when
+    // nothing else carries the move on to a quiet board: the end of a game over, or the quiet board's
+    // look for a move.
+    void awaitSweepEnd() { awaited_ = awaited_ || sweeping_; }
     void clear() {
         sweeping_ = false;
+        awaited_ = false;
         raysInFlight_ = 0;
     }
 
   private:
     // When nothing is left to carry the move on after the last ray, the cleared cells fall.
     void fallIfStalled();
+    // The last ring has closed the sweep.
+    void endSweep();
 
     LogicController& c_;
     bool sweeping_ = false;
+    // Something waits for the end of the sweep to look at the board again.
+    bool awaited_ = false;
     // The rays fired and not yet arrived, of every colour bomb.
     int64_t raysInFlight_ = 0;
 };
