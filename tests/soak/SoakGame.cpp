@@ -426,7 +426,6 @@ class Game {
         const int64_t timeLimit = logic.winCondition.getWinConditionTime();
         timed_ = timeLimit > 0;
         int64_t afterResult = -1;
-        bool wasRunning = false;
         int64_t clockSeen = logic.winCondition.getUserTime(), clockSeenFrame = 0;
         for (; out.frames < bound(); ++out.frames) {
             if (results_ > 1) {
@@ -440,15 +439,16 @@ class Game {
             if (afterResult >= 0 && ++afterResult > kFramesAfterResult) break;
             const bool takesSwipe = logic.gameState == gs::GAME_STATE_RUNNING && !logic.isMoveRunning() &&
                                     (!patient_ || atRest(logic));
-            if (takesSwipe && !wasRunning) {
-                // The board has come to rest after the start or a move.
+            if (takesSwipe) {
+                // The board is at rest after the start or a move: it is checked against the level, and
+                // against the screen once the screen has ended its animations (a player who is not
+                // patient may swipe before that).
                 bool doubtful = false;
-                if (std::string fault = checkBoard(logic, doubtful); !fault.empty()) {
+                if (std::string fault = checkBoard(logic, atRest(logic), doubtful); !fault.empty()) {
                     (doubtful ? out.open : out.failure) = fault + "\n" + boardText();
                     if (!doubtful) return finish(out);
                 }
             }
-            wasRunning = !takesSwipe;
             // A player stops when the steps are used or the clock has run out; the game must then end.
             const bool timeUp = timeLimit > 0 && logic.winCondition.getUserTime() >= timeLimit;
             if (logic.winCondition.getUserTime() != clockSeen) {
@@ -460,7 +460,6 @@ class Game {
                 (stepLimit <= 0 || logic.winCondition.userStep < stepLimit)) {
                 if (auto move = logic.moveSearch.findMove()) {
                     logic.candySwapCallBack(move->first, move->second);
-                    wasRunning = true;
                     ++out.swipes;
                 }
             }
@@ -604,9 +603,17 @@ class Game {
 
     // The board check shared with the fuzz targets and the tests (tests/support/BoardCheck.h): every fault
     // of the board; `doubtful` is set when each may be the level's own doing.
-    std::string checkBoard(const zarvoroot::LogicController& logic, bool& doubtful) const {
-        const auto fault =
-            zarvoroot::boardcheck::check(logic, [this](int64_t r, int64_t c) { return shownCandy(r, c); });
+    // Before the screen has settled, the logic's board alone is checked: the screen is taken to show what
+    // the logic holds.
+    std::string checkBoard(const zarvoroot::LogicController& logic, bool settled, bool& doubtful) const {
+        const auto held = [&logic](int64_t r, int64_t c) -> std::optional<std::pair<int64_t, int64_t>> {
+            auto candy = logic.logicCandy._getCandy(r, c);
+            if (!candy || !candy->isValid()) return std::nullopt;
+            return std::pair{candy->type, candy->subtype};
+        };
+        const auto fault = settled ? zarvoroot::boardcheck::check(
+                                         logic, [this](int64_t r, int64_t c) { return shownCandy(r, c); })
+                                   : zarvoroot::boardcheck::check(logic, held);
         doubtful = fault.doubtful;
         return fault.what;
     }

@@ -1,5 +1,6 @@
 #include "BoardCheck.h"
 
+#include <algorithm>
 #include <set>
 
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
@@ -24,6 +25,33 @@ ShownCandy shownOn(const HeadlessScreen& screen) {
     };
 }
 
+namespace {
+
+// Candies do not fall past a hole, a stone or a roped candy: a cell below one may be one that no fall
+// reaches.
+bool belowABlock(const LogicController& logic, int64_t r, int64_t c) {
+    for (int64_t above = 1; above < r; ++above)
+        if (!logic.logicBoard.isGridValid(above, c) || logic.logicBarr.isDropInvalid(above, c)) return true;
+    return false;
+}
+
+// An empty cell may be out of every fall's reach, or may have been brought there by a turntable that
+// turned such a cell into it: after a turn that matches nothing no fall follows.
+bool mayBeOutOfReach(const LogicController& logic, int64_t r, int64_t c) {
+    if (belowABlock(logic, r, c)) return true;
+    for (const auto& table : *logic.logicTurntable.getList()) {
+        if (!table) continue;
+        const PosList cells = LogicTurntable::blockCells(*table);
+        const auto in = [&](const BoardPosPtr& p) { return p->row == r && p->column == c; };
+        const auto fed = [&](const BoardPosPtr& p) { return belowABlock(logic, p->row, p->column); };
+        if (std::any_of(cells.begin(), cells.end(), in) && std::any_of(cells.begin(), cells.end(), fed))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Fault check(const LogicController& logic, const ShownCandy& shown, Scope scope) {
     const bool level = scope == Scope::Level;
     Fault out;
@@ -40,15 +68,8 @@ Fault check(const LogicController& logic, const ShownCandy& shown, Scope scope) 
                                   !logic.logicBarr.isHadBarrier(r, c, gc::BarrierType::STONE);
             auto candy = logic.logicCandy._getCandy(r, c);
             const bool has = candy && candy->isValid();
-            if (level && playable && !has) {
-                // Candies do not fall past a hole, a stone or a roped candy; a cell below one may be one
-                // that no fall reaches.
-                bool doubtful = false;
-                for (int64_t above = 1; above < r; ++above)
-                    if (!logic.logicBoard.isGridValid(above, c) || logic.logicBarr.isDropInvalid(above, c))
-                        doubtful = true;
-                fault("a playable cell holds no candy" + at, doubtful);
-            }
+            if (level && playable && !has)
+                fault("a playable cell holds no candy" + at, mayBeOutOfReach(logic, r, c));
             if (level && !playable && has) fault("a cell that takes no candy holds one" + at);
             if (!has) {
                 if (shown(r, c)) fault("the screen shows a candy where there is none" + at);

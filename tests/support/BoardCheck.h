@@ -25,7 +25,7 @@ struct Fault {
     // Every fault of the board, one line each naming its cell; empty for a sound board.
     std::string what;
     // Every fault may be the level's own doing: an empty cell under a cell that takes no candy may be out
-    // of every fall's reach.
+    // of every fall's reach, and a turntable turns such a cell into the other cells of its block.
     bool doubtful = false;
     explicit operator bool() const { return !what.empty(); }
 };

@@ -83,5 +83,33 @@ TEST(ShownBoardTest, AColourBombFiredInACellThatNoFallReachesLeavesThatCellEmpty
     }
 }
 
+TEST(ShownBoardTest, ATurntableTurnsTheEmptyCellOfACellThatNoFallReachesIntoAnOpenColumnOnBothScreens) {
+    // Column 1 lies under a stone over a cell without type: nothing falls or slides into (3,1). The swipe
+    // 2x3 -> 3x3 blows row 3; after the fall, the clockwise turntable at (3,1) turns the empty (3,1) into
+    // (3,2) and matches nothing, so no fall follows and (3,2) stays empty under candies.
+    const char* board = R"(
+        ./s 2 3
+        -   4 1
+        1   1 2
+        3   4 5)";
+    const Json table = Json::array({{{"row", 3}, {"column", 1}, {"type", gc::turntabletype::CLOCKWISE}}});
+    for (bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless screen" : "game screen");
+        ArtGame g(headless);
+        g.start(levelOf(board, {{"step", 10}, {"score", 100000}}, {{"turntable", table}}));
+        for (int i = 0; i < 600 && !g.still(); ++i) g.step();
+        ASSERT_TRUE(g.still());
+        g.logic().candySwapCallBack(makePos(2, 3), makePos(3, 3));
+        for (int i = 0; i < 6000 && (i < 2 || !g.still()); ++i) g.step();
+        ASSERT_TRUE(g.still());
+        EXPECT_TRUE(g.world.log().contains("turntableDidFinish"));
+        const auto shown = headless ? boardcheck::shownOn(*g.headlessScreen) : boardcheck::shownOn(*g.screen);
+        EXPECT_EQ(boardcheck::check(g.logic(), shown, boardcheck::Scope::Screen).what, "");
+        const auto level = boardcheck::check(g.logic(), shown);
+        EXPECT_EQ(level.what, "a playable cell holds no candy at row 3 column 2");
+        EXPECT_TRUE(level.doubtful);
+    }
+}
+
 }  // namespace
 }  // namespace zarvoroot::testing
