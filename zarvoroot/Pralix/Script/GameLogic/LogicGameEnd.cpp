@@ -4,6 +4,7 @@
 #include <string>
 
 #include "zarvoroot/Pralix/Script/Bean/AppOp/BeanGameOverOpInfo.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBombList.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
 #include "zarvoroot/common/script/base/utils.h"
 #include "zarvoroot/common/script/utility.h"
@@ -47,6 +48,7 @@ void LogicGameEnd::showGameOverInfoFinish() {
 
     if (BombListPtr specials = c_.logicBomb.getSpecBombList()) {
         c_.successiveTime = 1;
+        goOnToSecondExplosions(specials);
         if (c_.logicDebug.debugGameOverTime()) return;
         BeanBarrierListPtr damaged = c_.showBarrBomb(specials);
         c_.showCandyBomb(specials, damaged, false);
@@ -68,6 +70,15 @@ void LogicGameEnd::showGameOverInfoFinish() {
     }
     GAME_LOG("showGameOverInfoFinish: the game is won");
     sendResult(BeanGameOverOpInfo::PASSED);
+}
+
+void LogicGameEnd::goOnToSecondExplosions(const BombListPtr& specials) {
+    for (auto& [key, bomb] : *specials) {
+        if (!bomb || !bomb->pos || bomb->bombType != gc::BombType::PKG) continue;
+        auto candy = c_.logicCandy._getCandy(bomb->pos->row, bomb->pos->column);
+        if (!candy || !candy->bombInfo) continue;
+        LogicBombList::addPkgBombShow2(specials, bomb->pos, candy->bombInfo->data);
+    }
 }
 
 bool LogicGameEnd::chooseRewardCells(int64_t steps) {
