@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "EndFixture.h"
 #include "game/move/MoveFixture.h"
 #include "platform/engine/World.h"
 #include "platform/host/GameApp.h"
@@ -183,6 +184,35 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, FinalBlastsTest,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "GameScreen" : "Headless");
                          });
+
+// The first wave of final blasts on a still board: the records the screen is asked to show.
+struct WaveCase {
+    const char* name;
+    const char* board;
+    const char* wave;
+};
+
+const WaveCase kWaves[] = {
+    {"AWrappedCandyNotYetSetOffGoesOffOnce", "1 2\n3 1w", ". .\n. w"},
+    {"AWrappedCandyWaitingAfterItsFirstExplosionGoesOnToItsSecond", "1 2\n3 1w!", ". .\n. W"},
+    {"AWrappedCandyWhoseCountIsRaisedGoesOnToItsSecond", "1 2\n3 1w!2", ". .\n. W"},
+    {"StripesAndColourBombsKeepTheirOwnBombs", "1h 2v\n* 1w!", "h v\nr W"},
+};
+
+class FinalBlastWaveTest : public EndTest, public ::testing::WithParamInterface<WaveCase> {};
+
+TEST_P(FinalBlastWaveTest, TheWaveSetsOffEachSpecialAtItsNextStage) {
+    load(GetParam().board);
+    logic->gameState = gameState::GAME_STATE_GAME_OVER;
+    logic->showGameOverInfoFinish();
+    const auto list = ops();
+    auto bombs = only<GameViewCandyBombSigleOp>(list);
+    ASSERT_EQ(bombs.size(), 1u);
+    EXPECT_EQ(boardtext::bombText(bombs[0]->posList, 2, 2), boardtext::tidy(GetParam().wave));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, FinalBlastWaveTest, ::testing::ValuesIn(kWaves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zarvoroot::testing

@@ -77,7 +77,9 @@ void LogicGameEnd::goOnToSecondExplosions(const BombListPtr& specials) {
         if (!bomb || !bomb->pos || bomb->bombType != gc::BombType::PKG) continue;
         auto candy = c_.logicCandy._getCandy(bomb->pos->row, bomb->pos->column);
         if (!candy || !candy->bombInfo) continue;
-        LogicBombList::addPkgBombShow2(specials, bomb->pos, candy->bombInfo->data);
+        // The new record takes the old one's place; its cell is held apart from the record it replaces.
+        const BoardPosPtr cell = bomb->pos;
+        LogicBombList::addPkgBombShow2(specials, cell, candy->bombInfo->data);
     }
 }
 
