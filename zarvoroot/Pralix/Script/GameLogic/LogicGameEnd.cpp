@@ -4,6 +4,7 @@
 #include <string>
 
 #include "zarvoroot/Pralix/Script/Bean/AppOp/BeanGameOverOpInfo.h"
+#include "zarvoroot/Pralix/Script/GameLogic/LogicBombList.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
 #include "zarvoroot/common/script/base/utils.h"
 #include "zarvoroot/common/script/utility.h"
@@ -51,6 +52,7 @@ void LogicGameEnd::showGameOverInfoFinish() {
 
     if (BombListPtr specials = c_.logicBomb.getSpecBombList()) {
         c_.successiveTime = 1;
+        goOnToSecondExplosions(specials);
         if (c_.logicDebug.debugGameOverTime()) return;
         BeanBarrierListPtr damaged = c_.showBarrBomb(specials);
         c_.showCandyBomb(specials, damaged, false);
@@ -72,6 +74,17 @@ void LogicGameEnd::showGameOverInfoFinish() {
     }
     GAME_LOG("showGameOverInfoFinish: the game is won");
     sendResult(BeanGameOverOpInfo::PASSED);
+}
+
+void LogicGameEnd::goOnToSecondExplosions(const BombListPtr& specials) {
+    for (auto& [key, bomb] : *specials) {
+        if (!bomb || !bomb->pos || bomb->bombType != gc::BombType::PKG) continue;
+        auto candy = c_.logicCandy._getCandy(bomb->pos->row, bomb->pos->column);
+        if (!candy || !candy->bombInfo) continue;
+        // The new record takes the old one's place; its cell is held apart from the record it replaces.
+        const BoardPosPtr cell = bomb->pos;
+        LogicBombList::addPkgBombShow2(specials, cell, candy->bombInfo->data);
+    }
 }
 
 bool LogicGameEnd::chooseRewardCells(int64_t steps) {

@@ -7,6 +7,8 @@
 // collect flights and timer ticks that arrive after the game is decided make one chain.
 #include <cstdint>
 
+#include "zarvoroot/Pralix/Script/Bean/BeanBombInfo.h"
+
 namespace zarvoroot {
 
 class LogicController;
@@ -25,6 +27,9 @@ class LogicGameEnd {
     // True while no explosion, fall, birth, ray, sweep, turntable or step reward has still to report
     // back. A swap does not count: its end is ignored once the game is over.
     bool isBoardStill() const;
+    // A wrapped candy that went off once and still waits, because no fall came to it, goes on to its
+    // second explosion in the final blasts instead of its first again.
+    void goOnToSecondExplosions(const BombListPtr& specials);
     // Chooses the reward cells; false when no cell can take one.
     bool chooseRewardCells(int64_t steps);
     void sendResult(int64_t pass);
