@@ -76,6 +76,20 @@ bool forEachGroup(std::string_view line, size_t first, size_t size,
     }
 }
 
+ParsedLine facesOf(const std::vector<double>& values, size_t first, size_t size, const FacePush& push) {
+    ParsedLine line;
+    for (size_t start = first; start + size <= values.size(); start += size)
+        push(line, values.data() + start);
+    return line;
+}
+
+std::optional<ParsedLine> facesOf(std::string_view text, size_t first, size_t size, const FacePush& push) {
+    ParsedLine line;
+    line.faces.reserve(groupCount(text, first, size));
+    if (!forEachGroup(text, first, size, [&](const double* v) { push(line, v); })) return std::nullopt;
+    return line;
+}
+
 void pushKeypoints(faceinfo& face, const double* pairs, int count) {
     face.GetKeypointArray().reserve(static_cast<size_t>(count));
     face.GetPixelKeypointArray().reserve(static_cast<size_t>(count));

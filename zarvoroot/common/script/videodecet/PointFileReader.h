@@ -24,6 +24,12 @@ size_t groupCount(std::string_view line, size_t first, size_t size);
 // number; the groups before it have been handed over.
 bool forEachGroup(std::string_view line, size_t first, size_t size,
                   const std::function<void(const double*)>& group);
+// Adds the face of one group of numbers to a line's results.
+using FacePush = std::function<void(ParsedLine& line, const double* group)>;
+// The faces of a line's numbers, one a complete group of `size` from the number `first` on.
+ParsedLine facesOf(const std::vector<double>& values, size_t first, size_t size, const FacePush& push);
+// The same, cut from the line's text as it is read; nothing at a token that is not a number.
+std::optional<ParsedLine> facesOf(std::string_view line, size_t first, size_t size, const FacePush& push);
 // Pushes count landmarks given as consecutive pixel pairs.
 void pushKeypoints(faceinfo& face, const double* pairs, int count);
 // The lines read from one point file at most; those after them are not read.

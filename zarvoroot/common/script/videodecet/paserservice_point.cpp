@@ -32,19 +32,13 @@ void pushFace(ParsedLine& line, const double* v, engine::Vec2 videosize) {
 }  // namespace
 
 ParsedLine ParseLine(const std::vector<double>& values, engine::Vec2 videosize) {
-    ParsedLine line;
-    for (size_t start = kFirst; start + kGroup <= values.size(); start += kGroup)
-        pushFace(line, values.data() + start, videosize);
-    return line;
+    return pointfile::facesOf(values, kFirst, kGroup,
+                              [&](ParsedLine& line, const double* v) { pushFace(line, v, videosize); });
 }
 
 std::optional<ParsedLine> ParseText(std::string_view text, engine::Vec2 videosize) {
-    ParsedLine line;
-    line.faces.reserve(pointfile::groupCount(text, kFirst, kGroup));
-    if (!pointfile::forEachGroup(text, kFirst, kGroup,
-                                 [&](const double* v) { pushFace(line, v, videosize); }))
-        return std::nullopt;
-    return line;
+    return pointfile::facesOf(text, kFirst, kGroup,
+                              [&](ParsedLine& line, const double* v) { pushFace(line, v, videosize); });
 }
 
 bool PaserFile(const CallbackAgent& agent, int64_t index, engine::Vec2 videosize,
