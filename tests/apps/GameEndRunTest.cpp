@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/apps/RunOutput.h"
 #include "tests/apps/ScratchFolder.h"
-#include "tests/apps/SimBinary.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/common/script/Json.h"
 
@@ -21,35 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using zarvoroot::Json;
 
-struct RunOutput {
-    int status = -1;
-    std::vector<Json> lines;
-
-    std::vector<Json> named(const std::string& key, const std::string& value) const {
-        std::vector<Json> out;
-        for (const auto& l : lines)
-            if (l.value(key, "") == value) out.push_back(l);
-        return out;
-    }
-    std::vector<Json> results() const {
-        std::vector<Json> out;
-        for (const auto& l : named("call", "SendDataWithCode")) {
-            if (l["code"] != 0) continue;
-            const Json message = Json::parse(l["data"].get<std::string>());
-            for (const auto& d : message["detail"])
-                if (d["operation"] == zarvoroot::GameConstants::appop::APP_OP_GAME_OVER)
-                    out.push_back(d["detail"]);
-        }
-        return out;
-    }
-    std::vector<Json> ends() const {
-        std::vector<Json> out;
-        for (const auto& l : lines)
-            if (l.contains("gameOver")) out.push_back(l["gameOver"]);
-        return out;
-    }
-};
-
 class GameEndRunTest : public ::testing::Test {
   protected:
     fs::path write(const std::string& name, const std::string& text) {
@@ -58,11 +28,7 @@ class GameEndRunTest : public ::testing::Test {
         return file;
     }
     RunOutput run(const std::string& args) {
-        auto [status, text] = runBinary("--profile android --dump-screen --frames 3000 " + args);
-        RunOutput r{status, {}};
-        std::istringstream in(text);
-        for (std::string l; std::getline(in, l);) r.lines.push_back(Json::parse(l));
-        return r;
+        return runLines("--profile android --dump-screen --frames 3000 " + args);
     }
     // The runner's catalogue with the first stage of a colour-1 collect flight taking three seconds, so
     // that on the game screen the flights outlast the move's fall too.
@@ -89,7 +55,7 @@ class GameEndRunTest : public ::testing::Test {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0]["pass"], won ? 2 : 1);
         EXPECT_EQ(r.named("screen", "showStepReward").size(), static_cast<size_t>(rewards));
-        const auto ends = r.ends();
+        const auto ends = r.named("gameOver");
         ASSERT_EQ(ends.size(), 1u);
         EXPECT_EQ(ends[0]["won"], won);
     }

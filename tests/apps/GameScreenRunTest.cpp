@@ -2,43 +2,16 @@
 // the same end, the screen calls with the same board, under both the level play and the canned duel.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "SimBinary.h"
+#include "tests/apps/RunOutput.h"
 #include "zarvoroot/common/script/Json.h"
 
 namespace zarvoro_sim {
 namespace {
 
 using zarvoroot::Json;
-
-struct RunOutput {
-    int status = -1;
-    std::vector<Json> lines;
-
-    std::vector<Json> named(const std::string& key) const {
-        std::vector<Json> out;
-        for (const auto& l : lines)
-            if (l.contains(key)) out.push_back(l[key]);
-        return out;
-    }
-    std::vector<Json> screenArgs(const std::string& call) const {
-        std::vector<Json> out;
-        for (const auto& l : lines)
-            if (l.value("screen", "") == call) out.push_back(l["args"]);
-        return out;
-    }
-};
-
-RunOutput play(const std::string& args) {
-    auto [status, text] = runBinary(args);
-    RunOutput r{status, {}};
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) r.lines.push_back(Json::parse(l));
-    return r;
-}
 
 struct Game {
     const char* name;
@@ -49,7 +22,7 @@ class GameScreenRunTest : public ::testing::TestWithParam<Game> {};
 
 TEST_P(GameScreenRunTest, BoardsEndAndScreenCallsMatchTheHeadlessScreen) {
     const std::string args = GetParam().args + " --autoplay --frames 9000 --board --dump-screen";
-    const RunOutput drawn = play(args), headless = play(args + " --screen headless");
+    const RunOutput drawn = runLines(args), headless = runLines(args + " --screen headless");
     EXPECT_EQ(drawn.status, 0);
     EXPECT_EQ(headless.status, 0);
     ASSERT_FALSE(drawn.named("board").empty());
@@ -80,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameScreenRunTestDefault, TheRunnerPlaysOnTheRealScreenUnlessToldOtherwise) {
     // Only the real screen draws widgets into the scene.
     auto widgets = [](const RunOutput& r) { return r.named("scene").size(); };
-    EXPECT_GT(widgets(play("--profile windows --frames 30 --dump-scene")), 50u);
-    EXPECT_EQ(widgets(play("--profile windows --frames 30 --dump-scene --screen headless")), 0u);
+    EXPECT_GT(widgets(runLines("--profile windows --frames 30 --dump-scene")), 50u);
+    EXPECT_EQ(widgets(runLines("--profile windows --frames 30 --dump-scene --screen headless")), 0u);
 }
 
 }  // namespace

@@ -9,12 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/apps/RunOutput.h"
 #include "tests/apps/ScratchFolder.h"
-#include "tests/apps/SimBinary.h"
 #include "zarvoroot/Pralix/Script/Bean/GameConstants.h"
 #include "zarvoroot/common/script/Json.h"
 
@@ -24,30 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 using zarvoroot::Json;
 
-struct RunOutput {
-    int status = -1;
-    std::vector<Json> lines;
-
-    // The end line's payload without what the moment of the end decides (its frame, a duel's clock).
-    Json end() const {
-        if (lines.empty() || !lines.back().contains("gameOver")) return Json();
-        Json e = lines.back()["gameOver"];
-        e.erase("timeLeft");
-        return e;
-    }
-    // The results sent to the host.
-    std::vector<Json> results() const {
-        std::vector<Json> out;
-        for (const auto& l : lines)
-            if (l.value("call", "") == "SendDataWithCode" && l["code"] == 0) {
-                const Json message = Json::parse(l["data"].get<std::string>());
-                for (const auto& d : message["detail"])
-                    if (d["operation"] == zarvoroot::GameConstants::appop::APP_OP_GAME_OVER)
-                        out.push_back(d["detail"]);
-            }
-        return out;
-    }
-};
+// The end line's payload without what the moment of the end decides (its frame, a duel's clock).
+Json endOf(const RunOutput& r) {
+    if (r.lines.empty() || !r.lines.back().contains("gameOver")) return Json();
+    Json e = r.lines.back()["gameOver"];
+    e.erase("timeLeft");
+    return e;
+}
 
 class HostMessageRunTest : public ::testing::Test {
   protected:
@@ -59,11 +41,7 @@ class HostMessageRunTest : public ::testing::Test {
             std::ofstream(script) << *event << '\n';
             args += " --script " + script.string();
         }
-        auto [status, text] = runBinary(args);
-        RunOutput r{status, {}};
-        std::istringstream in(text);
-        for (std::string l; std::getline(in, l);) r.lines.push_back(Json::parse(l));
-        return r;
+        return runLines(args);
     }
 
     ScratchFolder scratch_{"host-message"};
@@ -91,9 +69,9 @@ TEST_F(HostMessageRunTest, AMatchFinishedMessageWhileTheGameIsBeingDecidedLeaves
         SCOPED_TRACE(c.what);
         const RunOutput alone = play(c.game), interrupted = play(c.game, at(c.frame, "matchFinish"));
         ASSERT_EQ(alone.status, 0);
-        ASSERT_TRUE(alone.end().is_object());
+        ASSERT_TRUE(endOf(alone).is_object());
         EXPECT_EQ(interrupted.status, 0);
-        EXPECT_EQ(interrupted.end(), alone.end());
+        EXPECT_EQ(endOf(interrupted), endOf(alone));
         EXPECT_EQ(interrupted.results(), alone.results());
     }
     EXPECT_EQ(play("--screen headless" + kWonLevel).results().size(), 1u);
@@ -115,9 +93,9 @@ TEST_F(HostMessageRunTest, TheHostsGameEndDuringADuelEndsItAndTheRunnerPrintsThe
         const RunOutput run =
             play("--profile windows --screen " + std::string(c.screen), at(c.frame, "gameEnd"));
         EXPECT_EQ(run.status, 0);
-        ASSERT_TRUE(run.end().is_object());
+        ASSERT_TRUE(endOf(run).is_object());
         if (c.beforeAnySwap) {
-            EXPECT_EQ(run.end()["stepsLeft"], 6);
+            EXPECT_EQ(endOf(run)["stepsLeft"], 6);
         }
         // The host settles a duel's result.
         EXPECT_TRUE(run.results().empty());
