@@ -11,16 +11,8 @@
 #include <vector>
 
 #include "EndFixture.h"
-#include "game/move/MoveFixture.h"
-#include "platform/engine/World.h"
-#include "platform/host/GameApp.h"
+#include "game/move/RecordedScreenGame.h"
 #include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
-#include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
-#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
-#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
-#include "zarvoroot/Pralix/Script/GameTest/ScreenCallRecorder.h"
-#include "zarvoroot/Pralix/Script/main/GameMain.h"
-#include "zarvoroot/common/script/base/baseConstants.h"
 
 namespace zarvoroot::testing {
 namespace {
@@ -76,57 +68,21 @@ const FinalBlastCase kCases[] = {
 };
 
 // The parameters: the case, and true for the game screen.
-class FinalBlastsTest : public ::testing::TestWithParam<std::tuple<FinalBlastCase, bool>> {
+class FinalBlastsTest : public ::testing::TestWithParam<std::tuple<FinalBlastCase, bool>>,
+                        protected RecordedScreenGame {
   protected:
-    FinalBlastsTest() {
-        resetBaseConstants();
-        world.setPlatform(engine::Platform::Android);
-        world.setHost(&host);
-        world.setWallClock(1700000000);
-        std::shared_ptr<GameRenderInterface> screen;
-        if (std::get<1>(GetParam()))
-            screen = std::make_shared<GameRenderController>();
-        else
-            screen = std::make_shared<HeadlessScreen>();
-        recorder = std::make_shared<ScreenCallRecorder>(screen);
-        recorder->setObserver([this](const Json& call) { calls.push_back(call); });
-        main = GameMain::load(recorder);
-        main->Initialize();
-        main->OnResizeView(0, 0, 720, 1280);
-    }
-    ~FinalBlastsTest() override {
-        main.reset();
-        resetBaseConstants();
-    }
+    FinalBlastsTest() : RecordedScreenGame(std::get<1>(GetParam())) {}
 
-    LogicController& logic() {
-        return *std::dynamic_pointer_cast<GameController>(main->logicController())->logicController();
-    }
     const FinalBlastCase& level() const { return std::get<0>(GetParam()); }
     // One step and the score of one run of three: the swipe wins the level.
     void start() {
         Json patch{{"candynumber", 5}, {"randseed", 7}, {"wincondition", Json{{"step", 1}, {"score", 60}}}};
-        main->OnData(
-            json::dump(Json{{"operationtype", gc::optype::OPTYPE_START_GAME},
-                            {"operationinfo", Json::array({MoveTest::levelOf(level().board, patch)})}}));
-        world.step(kFrame);
-        calls.clear();
+        RecordedScreenGame::start(level().board, patch);
     }
     // Steps frames until the game has sent its result; the results sent by then.
     int playToEnd() {
         for (int n = 0; n < kEndFrames && results() == 0; ++n) world.step(kFrame);
         return results();
-    }
-    int results() const {
-        int sent = 0;
-        for (const auto& c : host.callsNamed("SendDataWithCode")) {
-            if (c.code != 0) continue;
-            auto message = json::parse(c.text);
-            if (!message || !message->contains("detail")) continue;
-            for (const auto& d : (*message)["detail"])
-                sent += d.value("operation", -1) == gc::appop::APP_OP_GAME_OVER;
-        }
-        return sent;
     }
     // How often each cell is shown exploding with a bomb of that kind once the game is over.
     std::map<std::string, int> shownAfterTheEnd(int64_t bombType) const {
@@ -142,13 +98,7 @@ class FinalBlastsTest : public ::testing::TestWithParam<std::tuple<FinalBlastCas
         return out;
     }
 
-    static constexpr double kFrame = 1.0 / 60;
     static constexpr int kEndFrames = 8000;
-    engine::World world;
-    host::GameApp host;
-    std::shared_ptr<ScreenCallRecorder> recorder;
-    std::unique_ptr<ZarvoMain> main;
-    std::vector<Json> calls;
 };
 
 TEST_P(FinalBlastsTest, EachWrappedCandyExplodesInItsTwoStagesOnceAndTheGameEnds) {

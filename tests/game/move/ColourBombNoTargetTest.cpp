@@ -9,16 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "MoveFixture.h"
-#include "platform/engine/World.h"
-#include "platform/host/GameApp.h"
+#include "game/move/RecordedScreenGame.h"
 #include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
-#include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
-#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
-#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
-#include "zarvoroot/Pralix/Script/GameTest/ScreenCallRecorder.h"
-#include "zarvoroot/Pralix/Script/main/GameMain.h"
-#include "zarvoroot/common/script/base/baseConstants.h"
 
 namespace zarvoroot::testing {
 namespace {
@@ -85,32 +77,11 @@ const NoTargetCase kCases[] = {
 };
 
 // The parameters: the case, and true for the game screen.
-class ColourBombNoTargetTest : public ::testing::TestWithParam<std::tuple<NoTargetCase, bool>> {
+class ColourBombNoTargetTest : public ::testing::TestWithParam<std::tuple<NoTargetCase, bool>>,
+                               protected RecordedScreenGame {
   protected:
-    ColourBombNoTargetTest() {
-        resetBaseConstants();
-        world.setPlatform(engine::Platform::Android);
-        world.setHost(&host);
-        world.setWallClock(1700000000);
-        std::shared_ptr<GameRenderInterface> screen;
-        if (std::get<1>(GetParam()))
-            screen = std::make_shared<GameRenderController>();
-        else
-            screen = std::make_shared<HeadlessScreen>();
-        recorder = std::make_shared<ScreenCallRecorder>(screen);
-        recorder->setObserver([this](const Json& call) { calls.push_back(call); });
-        main = GameMain::load(recorder);
-        main->Initialize();
-        main->OnResizeView(0, 0, 720, 1280);
-    }
-    ~ColourBombNoTargetTest() override {
-        main.reset();
-        resetBaseConstants();
-    }
+    ColourBombNoTargetTest() : RecordedScreenGame(std::get<1>(GetParam())) {}
 
-    LogicController& logic() {
-        return *std::dynamic_pointer_cast<GameController>(main->logicController())->logicController();
-    }
     const NoTargetCase& level() const { return std::get<0>(GetParam()); }
     // Starts the case's board as its level.
     void start() {
@@ -118,10 +89,7 @@ class ColourBombNoTargetTest : public ::testing::TestWithParam<std::tuple<NoTarg
         Json patch{{"candynumber", k.colours},
                    {"randseed", k.seed},
                    {"wincondition", Json{{"step", k.steps}, {"score", k.score}}}};
-        main->OnData(json::dump(Json{{"operationtype", GameConstants::optype::OPTYPE_START_GAME},
-                                     {"operationinfo", Json::array({MoveTest::levelOf(k.board, patch)})}}));
-        world.step(kFrame);
-        calls.clear();
+        RecordedScreenGame::start(k.board, patch);
     }
     // Steps frames until the game has sent its result; false when it does not within the bound.
     bool playToEnd() {
@@ -131,16 +99,7 @@ class ColourBombNoTargetTest : public ::testing::TestWithParam<std::tuple<NoTarg
         }
         return false;
     }
-    bool resultSent() const {
-        for (const auto& c : host.callsNamed("SendDataWithCode")) {
-            if (c.code != 0) continue;
-            auto message = json::parse(c.text);
-            if (!message || !message->contains("detail")) continue;
-            for (const auto& d : (*message)["detail"])
-                if (d.value("operation", -1) == GameConstants::appop::APP_OP_GAME_OVER) return true;
-        }
-        return false;
-    }
+    bool resultSent() const { return results() > 0; }
     // The calls from the case's first call on up to the next fall, which comes once every ray has
     // arrived.
     std::vector<Json> untilFall() const {
@@ -178,13 +137,7 @@ class ColourBombNoTargetTest : public ::testing::TestWithParam<std::tuple<NoTarg
         return cellKey(pos["row"].get<int64_t>(), pos["column"].get<int64_t>());
     }
 
-    static constexpr double kFrame = 1.0 / 60;
     static constexpr int kEndFrames = 20000;
-    engine::World world;
-    host::GameApp host;
-    std::shared_ptr<ScreenCallRecorder> recorder;
-    std::unique_ptr<ZarvoMain> main;
-    std::vector<Json> calls;
 };
 
 TEST_P(ColourBombNoTargetTest, EachColourBombFiresEndsAndScoresOnceAndTheGameEnds) {

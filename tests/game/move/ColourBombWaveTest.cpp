@@ -7,16 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "MoveFixture.h"
-#include "platform/engine/World.h"
-#include "platform/host/GameApp.h"
+#include "game/move/RecordedScreenGame.h"
 #include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
-#include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
-#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
-#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
-#include "zarvoroot/Pralix/Script/GameTest/ScreenCallRecorder.h"
-#include "zarvoroot/Pralix/Script/main/GameMain.h"
-#include "zarvoroot/common/script/base/baseConstants.h"
 
 namespace zarvoroot::testing {
 namespace {
@@ -33,46 +25,14 @@ constexpr const char* kTwoColourBombsInARow = R"(
 )";
 
 // The parameter: true plays on the game screen.
-class ColourBombWaveTest : public ::testing::TestWithParam<bool> {
+class ColourBombWaveTest : public ::testing::TestWithParam<bool>, protected RecordedScreenGame {
   protected:
-    ColourBombWaveTest() {
-        resetBaseConstants();
-        world.setPlatform(engine::Platform::Android);
-        world.setHost(&host);
-        world.setWallClock(1700000000);
-        std::shared_ptr<GameRenderInterface> screen;
-        if (GetParam())
-            screen = std::make_shared<GameRenderController>();
-        else
-            screen = std::make_shared<HeadlessScreen>();
-        recorder = std::make_shared<ScreenCallRecorder>(screen);
-        recorder->setObserver([this](const Json& call) {
-            calls.push_back(call);
-            calls.back()["frame"] = frame;
-        });
-        main = GameMain::load(recorder);
-        main->Initialize();
-        main->OnResizeView(0, 0, 720, 1280);
-    }
-    ~ColourBombWaveTest() override {
-        main.reset();
-        resetBaseConstants();
-    }
+    ColourBombWaveTest() : RecordedScreenGame(GetParam()) {}
 
-    LogicController& logic() {
-        return *std::dynamic_pointer_cast<GameController>(main->logicController())->logicController();
-    }
-    void start(const char* board, const Json& patch) {
-        main->OnData(json::dump(Json{{"operationtype", GameConstants::optype::OPTYPE_START_GAME},
-                                     {"operationinfo", Json::array({MoveTest::levelOf(board, patch)})}}));
-        world.step(kFrame);
-        calls.clear();
-    }
     // Steps frames until the move is over.
     void settle() {
         for (int n = 0; n < 1200; ++n) {
-            ++frame;
-            world.step(kFrame);
+            step();
             if (!logic().isMoveRunning() && logic().opInfos().empty()) return;
         }
         ADD_FAILURE() << "the move does not settle";
@@ -92,14 +52,6 @@ class ColourBombWaveTest : public ::testing::TestWithParam<bool> {
     static std::string cellOf(const Json& pos) {
         return cellKey(pos["row"].get<int64_t>(), pos["column"].get<int64_t>());
     }
-
-    static constexpr double kFrame = 1.0 / 60;
-    engine::World world;
-    host::GameApp host;
-    std::shared_ptr<ScreenCallRecorder> recorder;
-    std::unique_ptr<ZarvoMain> main;
-    std::vector<Json> calls;
-    int frame = 0;
 };
 
 TEST_P(ColourBombWaveTest, TwoColourBombsFiringAtOneColourEachEndAndScoreOnce) {
