@@ -59,10 +59,14 @@ void LogicRay::candyRayFinish(const BeanBombInfoPtr& bombInfo, const BoardPosPtr
     const BeanBombDataPtr& data = bombInfo->data;
     const int64_t becomes = data && data->subtype ? *data->subtype : int64_t{gc::SpecCandyType::NORMAL};
     if (candy && becomes == gc::SpecCandyType::NORMAL) {
-        auto batch = std::make_shared<BombList>();
-        LogicBombList::addBeginBombByCandy(batch, candy);
-        PreparedBatch prepared = c_.prepareBatch(batch);
-        c_.showCandyBomb(batch, prepared.damaged, false);
+        // A target whose explosion is already under way, set off by a blast while the ray flew, ends
+        // and scores with that explosion alone.
+        if (!c_.logicOp.isOpListExist(pos, op::BOMB)) {
+            auto batch = std::make_shared<BombList>();
+            LogicBombList::addBeginBombByCandy(batch, candy);
+            PreparedBatch prepared = c_.prepareBatch(batch);
+            c_.showCandyBomb(batch, prepared.damaged, false);
+        }
     } else if (candy) {
         if (candy->subtype == gc::SpecCandyType::NORMAL) {
             const int64_t type = data && data->type ? *data->type : candy->type;
