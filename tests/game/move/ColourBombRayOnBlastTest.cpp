@@ -10,17 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "MoveFixture.h"
-#include "platform/engine/World.h"
-#include "platform/host/GameApp.h"
+#include "game/move/RecordedScreenGame.h"
 #include "support/BoardText.h"
 #include "zarvoroot/Pralix/Script/GameLogic/CellKey.h"
-#include "zarvoroot/Pralix/Script/GameLogic/GameController.h"
-#include "zarvoroot/Pralix/Script/GameRender/GameRenderController.h"
-#include "zarvoroot/Pralix/Script/GameTest/HeadlessScreen.h"
-#include "zarvoroot/Pralix/Script/GameTest/ScreenCallRecorder.h"
-#include "zarvoroot/Pralix/Script/main/GameMain.h"
-#include "zarvoroot/common/script/base/baseConstants.h"
 
 namespace zarvoroot::testing {
 namespace {
@@ -81,38 +73,12 @@ std::vector<std::string> icedCells(const char* board) {
 }
 
 // One level played on one screen.
-class Play {
+class Play : public RecordedScreenGame {
   public:
-    explicit Play(bool gameScreen) {
-        resetBaseConstants();
-        world.setPlatform(engine::Platform::Android);
-        world.setHost(&host);
-        world.setWallClock(1700000000);
-        std::shared_ptr<GameRenderInterface> screen;
-        if (gameScreen)
-            screen = std::make_shared<GameRenderController>();
-        else
-            screen = std::make_shared<HeadlessScreen>();
-        recorder = std::make_shared<ScreenCallRecorder>(screen);
-        recorder->setObserver([this](const Json& call) { calls.push_back(call); });
-        main = GameMain::load(recorder);
-        main->Initialize();
-        main->OnResizeView(0, 0, 720, 1280);
-    }
-    ~Play() {
-        main.reset();
-        resetBaseConstants();
-    }
+    explicit Play(bool gameScreen) : RecordedScreenGame(gameScreen) {}
 
-    LogicController& logic() {
-        return *std::dynamic_pointer_cast<GameController>(main->logicController())->logicController();
-    }
     void start(const RayOnBlastCase& k) {
-        Json patch{{"randseed", k.seed}};
-        main->OnData(json::dump(Json{{"operationtype", GameConstants::optype::OPTYPE_START_GAME},
-                                     {"operationinfo", Json::array({MoveTest::levelOf(k.board, patch)})}}));
-        world.step(kFrame);
-        calls.clear();
+        RecordedScreenGame::start(k.board, Json{{"randseed", k.seed}});
         logic().candySwapCallBack(makePos(k.r1, k.c1), makePos(k.r2, k.c2));
     }
     // Steps frames until the move and its cascades are over; false when they do not end.
@@ -146,13 +112,7 @@ class Play {
         return out;
     }
 
-    static constexpr double kFrame = 1.0 / 60;
     static constexpr int kSettleFrames = 3000;
-    engine::World world;
-    host::GameApp host;
-    std::shared_ptr<ScreenCallRecorder> recorder;
-    std::unique_ptr<ZarvoMain> main;
-    std::vector<Json> calls;
 };
 
 class ColourBombRayOnBlastTest : public ::testing::TestWithParam<RayOnBlastCase> {};
