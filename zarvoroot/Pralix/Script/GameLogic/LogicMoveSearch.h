@@ -51,10 +51,11 @@ class LogicMoveSearch {
         bombShowing_.reset();
         checkRefused_ = false;
     }
-    // Whether the draws of a reshuffle could give the plain untied candies colours with which a swap lines
-    // up three candies (LogicReshuffleSearch). Asked of a board without a move, whose special candies and
-    // colour bombs make none. False proves that no reshuffle's colours can give this board a move, save
-    // when the search gave up, which it logs.
+    // Whether the draws of a reshuffle, or of a series of them each followed by its colour bomb where it
+    // leaves no move, could give the plain untied candies colours with which a swap lines up three candies
+    // (LogicReshuffleSearch). Asked of a board without a move, whose special candies and colour bombs make
+    // none. False proves that no series of reshuffles can give this board a move by its colours, save when
+    // the search gave up, which it logs.
     bool couldMoveWithNewColours() const;
     // Whether a reshuffle of this board could leave it with a move: by its colours, or by the colour bomb
     // it makes when they give none.
@@ -68,6 +69,8 @@ class LogicMoveSearch {
     bool isRoped(int64_t row, int64_t column) const;
     // A plain untied candy, which a reshuffle gives a new colour.
     bool isRedrawn(int64_t row, int64_t column) const;
+    // The cell whose candy a reshuffle that leaves no move turns into a colour bomb (forceGenRayCandy).
+    std::optional<BoardPos> colourBombCell() const;
     // Whether the colour bomb a reshuffle makes when its colours give no move would be a move.
     bool forcedBombWouldMove() const;
 
