@@ -196,6 +196,8 @@ TEST_F(ReshuffleSearchTest, TheSearchAgreesWithEverySeriesOfDrawsOnSmallRopedBoa
         const bool one = someDrawsGiveAMove();
         const bool some = someReshufflesGiveAMove();
         ASSERT_EQ(logic->moveSearch.reshuffleCouldGiveAMove(), some) << text.str() << colours << " colours";
+        ASSERT_EQ(logic->moveSearch.couldMoveWithNewColours(false), one)
+            << text.str() << colours << " colours";
         if (one) {
             ASSERT_TRUE(guard()) << text.str() << colours << " colours";
         }

@@ -51,15 +51,16 @@ class LogicMoveSearch {
         bombShowing_.reset();
         checkRefused_ = false;
     }
-    // Whether the draws of a reshuffle, or of a series of them each followed by its colour bomb where it
-    // leaves no move, could give the plain untied candies colours with which a swap lines up three candies
-    // (LogicReshuffleSearch). Asked of a board without a move, whose special candies and colour bombs make
-    // none. False proves that no series of reshuffles can give this board a move by its colours, save when
+    // Whether the draws of a reshuffle could give the plain untied candies colours with which a swap lines
+    // up three candies (LogicReshuffleSearch); with `again`, also those of a series of reshuffles, each
+    // followed by its colour bomb where it leaves no move, as a board is reshuffled again where nothing
+    // but a move ends the game. Asked of a board without a move, whose special candies and colour bombs
+    // make none. False proves that no such reshuffle can give this board a move by its colours, save when
     // the search gave up, which it logs.
-    bool couldMoveWithNewColours() const;
+    bool couldMoveWithNewColours(bool again = true) const;
     // Whether a reshuffle of this board could leave it with a move: by its colours, or by the colour bomb
-    // it makes when they give none.
-    bool reshuffleCouldGiveAMove() const;
+    // it makes when they give none; with `again`, as for couldMoveWithNewColours.
+    bool reshuffleCouldGiveAMove(bool again = true) const;
     // The first candy in row order that can be swapped with its right neighbour becomes a colour bomb;
     // with showGenRay its appearance is shown, with no sound, score or obstacle damage. Gives the cell it
     // turned, if any.

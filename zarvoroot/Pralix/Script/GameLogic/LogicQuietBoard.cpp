@@ -93,7 +93,8 @@ void LogicQuietBoard::sweepEnded() {
 }
 
 void LogicQuietBoard::reshuffleIfItHelps(const char* line) {
-    if (!waitsForAMove() || !c_.moveSearch.reshuffleCouldGiveAMove()) return;
+    // Only where nothing but a move ends the game does a reshuffle that leaves no move get another.
+    if (!waitsForAMove() || !c_.moveSearch.reshuffleCouldGiveAMove(onlyAMoveEndsIt())) return;
     GAME_LOG(line);
     reshuffle();
 }
