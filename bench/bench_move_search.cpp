@@ -120,8 +120,9 @@ void BM_Reshuffle_NoMove(benchmark::State& state) {
 BENCHMARK(BM_Reshuffle_NoMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Whether new colours could give a move, on 9x9 boards of three colours with nine in ten candies roped: the
-// draw rule often refuses the colour a line would need, and the search goes back over earlier draws. The
-// boards come from a fixed seed; the counter tells the share of boards that new colours could give a move.
+// draw rule often refuses the colour a line would need, and the search goes back over earlier draws, and
+// where one reshuffle gives no move, follows series of reshuffles. The boards come from a fixed seed; the
+// counter tells the share of boards that the new colours of some series of reshuffles could give a move.
 void BM_CouldMoveWithNewColours_Roped(benchmark::State& state) {
     BenchGame game;
     if (!startOnMoveFreeBoard(game, state)) return;

@@ -12,13 +12,17 @@ namespace gc = GameConstants;
 // need. One column: no colour bomb has a right neighbour, new colours could give it a move.
 constexpr const char* kRoped = "1/r 1/r 2\n1/r 1/r 3";
 constexpr const char* kColumn = "1\n2\n3\n1\n2";
+// Six colours, one column: the top candy can take the roped candy's colour only after a reshuffle has
+// given the second candy another colour than its 4, so one reshuffle never gives it a move.
+constexpr const char* kTwoReshuffles = "1\n4\n4/r\n2";
 
 TEST(ReshuffleGameTest, ATimedLevelWithoutAMoveIsNotReshuffledAndIsLostAtItsTimeLimitOnBothScreens) {
-    for (const char* board : {kRoped, kColumn})
+    const std::pair<const char*, int64_t> boards[] = {{kRoped, 3}, {kColumn, 3}, {kTwoReshuffles, 6}};
+    for (const auto& [board, colours] : boards)
         for (bool headless : {false, true}) {
             SCOPED_TRACE(std::string(board) + (headless ? ", headless screen" : ", game screen"));
             ArtGame g(headless);
-            g.start(levelOf(board, {{"time", 10}, {"score", 1000}}, {{"candynumber", 3}}));
+            g.start(levelOf(board, {{"time", 10}, {"score", 1000}}, {{"candynumber", colours}}));
             int frames = 0;
             for (; frames < 1200 && g.results == 0; ++frames) g.step();
             EXPECT_EQ(g.results, 1);
@@ -30,6 +34,29 @@ TEST(ReshuffleGameTest, ATimedLevelWithoutAMoveIsNotReshuffledAndIsLostAtItsTime
             EXPECT_LT(frames, 720);
             EXPECT_EQ(g.output.find("rearrange"), std::string::npos);
         }
+}
+
+// Without a time limit nothing but a move ends the level: the board is reshuffled until its colours give
+// it a move, which takes more than one reshuffle, and the level is played to its end.
+TEST(ReshuffleGameTest,
+     AnUntimedLevelThatOneReshuffleCannotHelpIsReshuffledAgainAndPlayedToItsEndOnBothScreens) {
+    for (bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless screen" : "game screen");
+        ArtGame g(headless);
+        g.start(levelOf(kTwoReshuffles, {{"step", 5}, {"score", 100000}}, {{"candynumber", 6}}));
+        for (int i = 0; i < 6000 && g.results == 0; ++i) {
+            if (g.still() && g.logic().gameState == gameState::GAME_STATE_RUNNING) g.swipe();
+            g.step();
+        }
+        int64_t reshuffles = 0;
+        for (size_t at = g.output.find("rearrange"); at != std::string::npos;
+             at = g.output.find("rearrange", at + 1))
+            ++reshuffles;
+        EXPECT_GE(reshuffles, 2);
+        EXPECT_GT(g.swipes, 0);
+        EXPECT_EQ(g.results, 1);
+        EXPECT_EQ(g.logic().gameState, gameState::GAME_STATE_GAME_OVER);
+    }
 }
 
 // A duel of one column whose seed gives it a move at the start: its moves often leave it without one. Every

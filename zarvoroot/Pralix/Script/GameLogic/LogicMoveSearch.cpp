@@ -75,7 +75,7 @@ bool LogicMoveSearch::isRedrawn(int64_t r, int64_t c) const {
            candy->type < gc::candytype::CANDY_TYPE_7 && !isRoped(r, c);
 }
 
-bool LogicMoveSearch::couldMoveWithNewColours() const {
+bool LogicMoveSearch::couldMoveWithNewColours(bool again) const {
     const LogicController& ctl = controller_;
     std::vector<LogicReshuffleSearch::Cell> cells;
     for (int64_t r = 1; r <= ctl.row; ++r)
@@ -90,9 +90,18 @@ bool LogicMoveSearch::couldMoveWithNewColours() const {
             cell.subtype = candy->subtype;
         }
     LogicReshuffleSearch search(ctl.row, ctl.column, ctl.candyNumber, std::move(cells));
-    const bool could = search.couldLineUp();
+    if (auto bomb = colourBombCell()) search.setColourBombCell(bomb->row, bomb->column);
+    const bool could = again ? search.couldLineUpInSomeReshuffles() : search.couldLineUp();
     if (search.gaveUp()) WARNING("LogicMoveSearch: no move found for new colours within the search's steps");
     return could;
+}
+
+std::optional<BoardPos> LogicMoveSearch::colourBombCell() const {
+    const LogicController& ctl = controller_;
+    for (int64_t r = 1; r <= ctl.row; ++r)
+        for (int64_t c = 1; c <= ctl.column; ++c)
+            if (ctl.isSwapCandy(r, c, r, c + 1)) return BoardPos(r, c);
+    return std::nullopt;
 }
 
 bool LogicMoveSearch::forcedBombWouldMove() const {
@@ -114,8 +123,8 @@ bool LogicMoveSearch::forcedBombWouldMove() const {
     return false;
 }
 
-bool LogicMoveSearch::reshuffleCouldGiveAMove() const {
-    return couldMoveWithNewColours() || forcedBombWouldMove();
+bool LogicMoveSearch::reshuffleCouldGiveAMove(bool again) const {
+    return couldMoveWithNewColours(again) || forcedBombWouldMove();
 }
 
 bool LogicMoveSearch::reshuffleBombShown(const BoardPosPtr& pos) {

@@ -52,13 +52,15 @@ class LogicMoveSearch {
         checkRefused_ = false;
     }
     // Whether the draws of a reshuffle could give the plain untied candies colours with which a swap lines
-    // up three candies (LogicReshuffleSearch). Asked of a board without a move, whose special candies and
-    // colour bombs make none. False proves that no reshuffle's colours can give this board a move, save
-    // when the search gave up, which it logs.
-    bool couldMoveWithNewColours() const;
+    // up three candies (LogicReshuffleSearch); with `again`, also those of a series of reshuffles, each
+    // followed by its colour bomb where it leaves no move, as a board is reshuffled again where nothing
+    // but a move ends the game. Asked of a board without a move, whose special candies and colour bombs
+    // make none. False proves that no such reshuffle can give this board a move by its colours, save when
+    // the search gave up, which it logs.
+    bool couldMoveWithNewColours(bool again = true) const;
     // Whether a reshuffle of this board could leave it with a move: by its colours, or by the colour bomb
-    // it makes when they give none.
-    bool reshuffleCouldGiveAMove() const;
+    // it makes when they give none; with `again`, as for couldMoveWithNewColours.
+    bool reshuffleCouldGiveAMove(bool again = true) const;
     // The first candy in row order that can be swapped with its right neighbour becomes a colour bomb;
     // with showGenRay its appearance is shown, with no sound, score or obstacle damage. Gives the cell it
     // turned, if any.
@@ -68,6 +70,8 @@ class LogicMoveSearch {
     bool isRoped(int64_t row, int64_t column) const;
     // A plain untied candy, which a reshuffle gives a new colour.
     bool isRedrawn(int64_t row, int64_t column) const;
+    // The cell whose candy a reshuffle that leaves no move turns into a colour bomb (forceGenRayCandy).
+    std::optional<BoardPos> colourBombCell() const;
     // Whether the colour bomb a reshuffle makes when its colours give no move would be a move.
     bool forcedBombWouldMove() const;
 

@@ -1,14 +1,24 @@
 #include "zarvoroot/Pralix/Script/GameLogic/LogicQuietBoard.h"
 
+#include <string>
+
 #include "zarvoroot/Pralix/Script/GameLogic/LogicBombList.h"
 #include "zarvoroot/Pralix/Script/GameLogic/LogicController.h"
 #include "zarvoroot/common/script/base/utils.h"
+#include "zarvoroot/common/script/utility.h"
 
 namespace zarvoroot {
 
 namespace {
 namespace gs = zarvoroot::gameState;
 namespace op = GameConstants::LogicOpType;
+
+// Reshuffles in a row, with no move between them, that a level without a time limit takes for a board the
+// search says new colours could give a move. The search answers so only where some series of draws gets
+// there, but the draws may need luck: a move that wants two given colours of six comes in one reshuffle of
+// 36, and 1000 reshuffles all miss it once in 10^12 games. Once this many have missed, the board is left as
+// it is, so that draws that keep missing never reshuffle it for ever.
+constexpr int64_t kReshufflesInARow = 1000;
 }  // namespace
 
 void LogicQuietBoard::checkGameOver() {
@@ -31,6 +41,7 @@ void LogicQuietBoard::checkGameOver() {
         return;
     }
     GAME_LOG("checkGameOver: the game goes on");
+    reshufflesInARow_ = 0;
     c_.showBanner();
     if (!isTurntable()) keepPlayable();
 }
@@ -50,8 +61,18 @@ bool LogicQuietBoard::waitsForAMove() {
 }
 
 void LogicQuietBoard::offerAMove() {
+    reshufflesInARow_ = 0;
     if (!onlyAMoveEndsIt() || !waitsForAMove() || !c_.moveSearch.reshuffleCouldGiveAMove()) return;
     GAME_LOG("offerAMove: the board has no move, it is reshuffled");
+    reshuffle();
+}
+
+void LogicQuietBoard::reshuffle() {
+    if (onlyAMoveEndsIt() && ++reshufflesInARow_ > kReshufflesInARow) {
+        WARNING("LogicQuietBoard: " + std::to_string(kReshufflesInARow) +
+                " reshuffles in a row gave no move, the board is left without one");
+        return;
+    }
     c_.refreshCandy();
 }
 
@@ -72,9 +93,10 @@ void LogicQuietBoard::sweepEnded() {
 }
 
 void LogicQuietBoard::reshuffleIfItHelps(const char* line) {
-    if (!waitsForAMove() || !c_.moveSearch.reshuffleCouldGiveAMove()) return;
+    // Only where nothing but a move ends the game does a reshuffle that leaves no move get another.
+    if (!waitsForAMove() || !c_.moveSearch.reshuffleCouldGiveAMove(onlyAMoveEndsIt())) return;
     GAME_LOG(line);
-    c_.refreshCandy();
+    reshuffle();
 }
 
 bool LogicQuietBoard::isTurntable() {

@@ -3,6 +3,8 @@
 // match is won, lost or goes on; a match that goes on shows the move's banner, turns the level's
 // turntables once, or reshuffles a board left without a move. A turn of the turntables can make
 // matches of its own, which start a new bomb phase.
+#include <cstdint>
+
 #include "zarvoroot/Pralix/Script/Bean/BoardPos.h"
 
 namespace zarvoroot {
@@ -39,8 +41,13 @@ class LogicQuietBoard {
     bool waitsForAMove();
     // Reshuffles a running board at rest without a move when a reshuffle could give it one.
     void reshuffleIfItHelps(const char* line);
+    // Reshuffles the board; in a level without a time limit only while fewer than a bound of reshuffles
+    // have come in a row since the set-up or the last move.
+    void reshuffle();
 
     LogicController& c_;
+    // The reshuffles of a level without a time limit since its set-up or its last move ended.
+    int64_t reshufflesInARow_ = 0;
 };
 
 }  // namespace zarvoroot

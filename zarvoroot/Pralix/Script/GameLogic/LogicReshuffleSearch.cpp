@@ -13,6 +13,8 @@ namespace st = GameConstants::SpecCandyType;
 
 // Draws looked at in one search before it gives up and answers that no move could come.
 constexpr int64_t kBudget = 200000;
+// Draws looked at over a whole series of reshuffles before the search gives up.
+constexpr int64_t kSeriesBudget = 300000;
 // The colours of the cells a step looks back at are kept in three bits each.
 constexpr int64_t kColourBits = 3;
 constexpr size_t kMaxKeptCells = 64 / kColourBits;
@@ -48,23 +50,30 @@ const LogicReshuffleSearch::Cell* LogicReshuffleSearch::cell(int64_t row, int64_
 bool LogicReshuffleSearch::couldLineUp() {
     steps_ = 0;
     gaveUp_ = false;
-    const int64_t neighbours[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    for (int64_t r = 1; r <= rows_; ++r)
-        for (int64_t c = 1; c <= columns_; ++c)
-            for (const auto& [dr, dc] : neighbours) {
-                if (linesUp(r, c, r + dr, c + dc)) return true;
-                if (gaveUp_) return false;
-            }
+    for (const Line& line : allLines()) {
+        if (linesUp(line)) return true;
+        if (gaveUp_) return false;
+    }
     return false;
 }
 
-bool LogicReshuffleSearch::linesUp(int64_t fromRow, int64_t fromColumn, int64_t toRow, int64_t toColumn) {
+std::vector<LogicReshuffleSearch::Line> LogicReshuffleSearch::allLines() const {
+    std::vector<Line> lines;
+    const int64_t neighbours[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (int64_t r = 1; r <= rows_; ++r)
+        for (int64_t c = 1; c <= columns_; ++c)
+            for (const auto& [dr, dc] : neighbours) addLines(r, c, r + dr, c + dc, lines);
+    return lines;
+}
+
+void LogicReshuffleSearch::addLines(int64_t fromRow, int64_t fromColumn, int64_t toRow, int64_t toColumn,
+                                    std::vector<Line>& out) const {
     const Cell* from = cell(fromRow, fromColumn);
     const Cell* to = cell(toRow, toColumn);
-    if (!from || !to || !from->swappable || !to->swappable) return false;
+    if (!from || !to || !from->swappable || !to->swappable) return;
     // Two specials, or a colour bomb, are a move or none whatever the colours.
     const bool special = from->subtype != st::NORMAL && to->subtype != st::NORMAL;
-    if (special || from->subtype == st::RAY || to->subtype == st::RAY) return false;
+    if (special || from->subtype == st::RAY || to->subtype == st::RAY) return;
     // The cell whose candy stands at (r, c) once the two are swapped.
     auto source = [&](int64_t r, int64_t c) -> std::pair<int64_t, int64_t> {
         if (r == toRow && c == toColumn) return {fromRow, fromColumn};
@@ -73,30 +82,151 @@ bool LogicReshuffleSearch::linesUp(int64_t fromRow, int64_t fromColumn, int64_t 
     };
     for (const auto& [dr, dc] : {std::pair<int64_t, int64_t>{0, 1}, {1, 0}})
         for (int64_t start = -2; start <= 0; ++start) {
-            std::vector<int64_t> redrawn;
-            bool fixedSet = false, open = true;
-            int64_t fixed = 0;
+            Line line;
+            bool open = true;
             for (int64_t i = start; i < start + 3 && open; ++i) {
                 auto [r, c] = source(toRow + dr * i, toColumn + dc * i);
                 const Cell* in = cell(r, c);
                 if (!in || !in->stored) {
                     open = false;
                 } else if (in->redrawn) {
-                    redrawn.push_back(index(r, c));
-                } else if (fixedSet && in->type != fixed) {
+                    line.redrawn.push_back(index(r, c));
+                } else if (line.fixedSet && in->type != line.fixed) {
                     open = false;
                 } else {
-                    fixedSet = true;
-                    fixed = in->type;
+                    line.fixedSet = true;
+                    line.fixed = in->type;
                 }
             }
-            if (!open) continue;
-            // Three candies that keep their colours: the line is there whatever is drawn.
-            if (redrawn.empty()) return true;
-            for (int64_t k = 1; k <= colours_; ++k)
-                if ((!fixedSet || k == fixed) && canDraw(redrawn, k)) return true;
+            if (open) out.push_back(std::move(line));
         }
+}
+
+bool LogicReshuffleSearch::linesUp(const Line& line) {
+    // Three candies that keep their colours: the line is there whatever is drawn.
+    if (line.redrawn.empty()) return true;
+    for (int64_t k = 1; k <= colours_; ++k)
+        if ((!line.fixedSet || k == line.fixed) && canDraw(line.redrawn, k)) return true;
     return false;
+}
+
+void LogicReshuffleSearch::setColourBombCell(int64_t row, int64_t column) {
+    if (!cell(row, column)) return;
+    bombCell_ = index(row, column);
+    bombedCells_ = cells_;
+    Cell& bomb = bombedCells_[static_cast<size_t>(bombCell_)];
+    bomb.stored = true;
+    bomb.redrawn = false;
+    bomb.type = 0;
+    bomb.subtype = st::RAY;
+}
+
+std::vector<int64_t> LogicReshuffleSearch::bearingCells(const std::vector<Line>& lines) const {
+    std::vector<char> bears(cells_.size(), 0);
+    std::vector<int64_t> open;
+    for (const Line& line : lines)
+        for (int64_t at : line.redrawn)
+            if (!bears[static_cast<size_t>(at)]) {
+                bears[static_cast<size_t>(at)] = 1;
+                open.push_back(at);
+            }
+    const int64_t near[8][2] = {{0, -2}, {0, -1}, {0, 1}, {0, 2}, {-2, 0}, {-1, 0}, {1, 0}, {2, 0}};
+    while (!open.empty()) {
+        const int64_t at = open.back();
+        open.pop_back();
+        const int64_t r = at / columns_ + 1, c = at % columns_ + 1;
+        for (const auto& [dr, dc] : near) {
+            const Cell* in = cell(r + dr, c + dc);
+            if (!in || !in->redrawn || bears[static_cast<size_t>(index(r + dr, c + dc))]) continue;
+            bears[static_cast<size_t>(index(r + dr, c + dc))] = 1;
+            open.push_back(index(r + dr, c + dc));
+        }
+    }
+    std::vector<int64_t> cells;
+    for (size_t i = 0; i < bears.size(); ++i)
+        if (bears[i]) cells.push_back(static_cast<int64_t>(i));
+    return cells;
+}
+
+bool LogicReshuffleSearch::linedUp(const std::vector<Line>& lines) const {
+    for (const Line& line : lines) {
+        if (line.redrawn.empty()) return true;
+        const int64_t k = line.fixedSet ? line.fixed : now_[static_cast<size_t>(line.redrawn.front())];
+        bool same = true;
+        for (int64_t at : line.redrawn) same = same && now_[static_cast<size_t>(at)] == k;
+        if (same) return true;
+    }
+    return false;
+}
+
+bool LogicReshuffleSearch::couldLineUpInSomeReshuffles() {
+    if (couldLineUp()) return true;
+    if (gaveUp_) return false;
+    const std::vector<Line> lines = allLines();
+    std::vector<Line> bombedLines;
+    if (bombCell_ >= 0) {
+        std::swap(cells_, bombedCells_);
+        bombedLines = allLines();
+        std::swap(cells_, bombedCells_);
+    }
+    const std::vector<int64_t> order = bearingCells(lines);
+    if (order.empty()) return false;
+    // A colouring: the colours of the bearing cells, then whether the colour bomb is there.
+    std::vector<int64_t> base(cells_.size(), kNoCandy);
+    for (size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i].stored) base[i] = cells_[i].type;
+    std::string first;
+    for (int64_t at : order) first.push_back(static_cast<char>(base[static_cast<size_t>(at)]));
+    first.push_back(0);
+    seenColourings_ = {first};
+    steps_ = 0;
+    std::vector<std::string> open = {first};
+    while (!open.empty()) {
+        std::vector<std::string> next;
+        for (const std::string& from : open) {
+            const char bombed = from.back();
+            now_ = base;
+            for (size_t i = 0; i < order.size(); ++i) now_[static_cast<size_t>(order[i])] = from[i];
+            if (bombed) std::swap(cells_, bombedCells_);
+            if (bombed) now_[static_cast<size_t>(bombCell_)] = 0;
+            const bool found = reach(order, 0, bombed ? bombedLines : lines, bombed, next);
+            if (bombed) std::swap(cells_, bombedCells_);
+            if (found) return true;
+            if (gaveUp_) return false;
+        }
+        open = std::move(next);
+    }
+    return false;
+}
+
+bool LogicReshuffleSearch::reach(const std::vector<int64_t>& order, size_t step,
+                                 const std::vector<Line>& lines, char bombed,
+                                 std::vector<std::string>& next) {
+    if (++steps_ > kSeriesBudget) {
+        gaveUp_ = true;
+        return false;
+    }
+    if (step == order.size()) {
+        if (linedUp(lines)) return true;
+        // A reshuffle that leaves no move makes its colour bomb.
+        std::string colouring;
+        for (int64_t at : order) colouring.push_back(static_cast<char>(now_[static_cast<size_t>(at)]));
+        colouring.push_back(static_cast<char>(bombed || bombCell_ >= 0));
+        if (seenColourings_.insert(colouring).second) next.push_back(std::move(colouring));
+        return false;
+    }
+    const int64_t at = order[step];
+    if (!cells_[static_cast<size_t>(at)].redrawn) return reach(order, step + 1, lines, bombed, next);
+    const int64_t old = now_[static_cast<size_t>(at)];
+    const uint64_t allowed = accepted(at);
+    bool found = false;
+    for (int64_t m = 1; m <= colours_ && !found && !gaveUp_; ++m) {
+        if (!(allowed & (uint64_t{1} << m))) continue;
+        now_[static_cast<size_t>(at)] = m;
+        found = reach(order, step + 1, lines, bombed, next);
+    }
+    now_[static_cast<size_t>(at)] = old;
+    return found;
 }
 
 uint64_t LogicReshuffleSearch::accepted(int64_t at) const {

@@ -5,8 +5,12 @@
 // ones; when every colour would make a line, any colour may come. The search looks for one series of
 // such draws after which a swap lines up three candies of one colour: for every swap and every line
 // through the cell the moved candy comes to, it tries to draw that colour for the line's re-coloured
-// candies, going back over the earlier draws that bear on them.
+// candies, going back over the earlier draws that bear on them. A board still without a move after one
+// reshuffle is reshuffled again where nothing else can end the game, so the search also follows series
+// of reshuffles: every colouring that the draws can reach from the colouring before, from the board's
+// own on, for the candies whose colours can ever bear on a line.
 #include <cstdint>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -30,14 +34,42 @@ class LogicReshuffleSearch {
     // True when some series of draws leaves a swap that lines up three candies of one colour. False when
     // none does, and when the search has taken its whole budget of steps without finding one.
     bool couldLineUp();
+    // The cell whose candy a reshuffle that leaves no move turns into a colour bomb; the reshuffles after
+    // it draw no colour there, and its colour lines up with none.
+    void setColourBombCell(int64_t row, int64_t column);
+    // True when some series of reshuffles, each drawing as above from the colours the one before left,
+    // leaves a swap that lines up three candies. False when none does, and when the search has taken its
+    // whole budget of steps without finding one.
+    bool couldLineUpInSomeReshuffles();
     bool gaveUp() const { return gaveUp_; }
 
   private:
+    // A line of three cells that a swap could fill with one colour: its re-coloured cells, and the colour
+    // of its other cells when it has any.
+    struct Line {
+        std::vector<int64_t> redrawn;
+        bool fixedSet = false;
+        int64_t fixed = 0;
+    };
     // Cells are numbered row by row from 0, in the order the reshuffle visits them.
     int64_t index(int64_t row, int64_t column) const;
     const Cell* cell(int64_t row, int64_t column) const;
-    // The candy from `from` moved onto `to`: a line through `to` of one colour.
-    bool linesUp(int64_t fromRow, int64_t fromColumn, int64_t toRow, int64_t toColumn);
+    // The candy from `from` moved onto `to`: the lines through `to` whose candies could share a colour.
+    void addLines(int64_t fromRow, int64_t fromColumn, int64_t toRow, int64_t toColumn,
+                  std::vector<Line>& out) const;
+    // The lines of every swap of the board, in the order of the swaps.
+    std::vector<Line> allLines() const;
+    // Whether the draws of one reshuffle can give the line one colour.
+    bool linesUp(const Line& line);
+    // The re-coloured cells whose colours can ever bear on a line: those of a line, and every re-coloured
+    // cell within two cells of one of them in its row or column, and so on.
+    std::vector<int64_t> bearingCells(const std::vector<Line>& lines) const;
+    // Whether the colours in now_ line up one of the lines.
+    bool linedUp(const std::vector<Line>& lines) const;
+    // The colourings one reshuffle can reach from now_ at the cells `order` from `step` on; a colouring that
+    // lines up returns true, the others are kept in `next` when not yet seen.
+    bool reach(const std::vector<int64_t>& order, size_t step, const std::vector<Line>& lines, char bombed,
+               std::vector<std::string>& next);
     // Whether the draws can give colour k to each of the re-coloured cells.
     bool canDraw(const std::vector<int64_t>& cells, int64_t k);
     // A line through the cell that its colour k can never pass: k is refused there by candies whose
@@ -63,6 +95,11 @@ class LogicReshuffleSearch {
     std::vector<std::unordered_set<uint64_t>> failed_;
     int64_t steps_ = 0;
     bool gaveUp_ = false;
+    // The reshuffles' colour bomb, -1 when a reshuffle makes none; the board once it is there.
+    int64_t bombCell_ = -1;
+    std::vector<Cell> bombedCells_;
+    // The colourings of the bearing cells seen in the series, each with whether the colour bomb is there.
+    std::unordered_set<std::string> seenColourings_;
 };
 
 }  // namespace zarvoroot
