@@ -165,11 +165,17 @@ TEST_F(ReshuffleSearchTest, AReshuffleWhoseColoursGiveNoMoveCouldStillGiveOneByI
     }
 }
 
-TEST_F(ReshuffleSearchTest, TheSearchAgreesWithEverySeriesOfDrawsOnSmallRopedBoards) {
+// The boards of the table below are checked in shards that ctest runs side by side: the reference search
+// is slow under the sanitizers. Every shard draws every board and checks those of its own.
+constexpr int kBoardShards = 7;
+
+class ReshuffleSearchShardTest : public ReshuffleSearchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReshuffleSearchShardTest, TheSearchAgreesWithEverySeriesOfDrawsOnSmallRopedBoards) {
     // Boards of two to nine cells drawn from a fixed seed: plain and roped candies of three, four or six
     // colours, and holes. A board some draws of one reshuffle give a move; a board only a series of
     // reshuffles does, each drawing from the colours the one before left and making its colour bomb where
-    // it leaves no move; a board none does.
+    // it leaves no move; a board none does. A shard holds every shape and every palette.
     const std::pair<int64_t, int64_t> shapes[] = {{1, 5}, {5, 1}, {2, 3}, {3, 2}, {2, 4},
                                                   {3, 3}, {4, 1}, {6, 1}, {7, 1}, {1, 7}};
     const int64_t palette[] = {3, 3, 4, 3, 6};
@@ -190,6 +196,7 @@ TEST_F(ReshuffleSearchTest, TheSearchAgreesWithEverySeriesOfDrawsOnSmallRopedBoa
             }
             text << "\n";
         }
+        if (board % kBoardShards != GetParam()) continue;
         logic = std::make_shared<LogicController>();
         load(text.str(), colours);
         if (logic->getCanMove()) continue;
@@ -204,10 +211,12 @@ TEST_F(ReshuffleSearchTest, TheSearchAgreesWithEverySeriesOfDrawsOnSmallRopedBoa
         ++(one ? once : some ? later : never);
     }
     // Each answer comes often enough to mean something.
-    EXPECT_GT(once, 300);
-    EXPECT_GT(later, 100);
-    EXPECT_GT(never, 300);
+    EXPECT_GT(once, 300 / kBoardShards);
+    EXPECT_GT(later, 100 / kBoardShards);
+    EXPECT_GT(never, 300 / kBoardShards);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ReshuffleSearchShardTest, ::testing::Range(0, kBoardShards));
 
 }  // namespace
 }  // namespace zarvoroot::testing
