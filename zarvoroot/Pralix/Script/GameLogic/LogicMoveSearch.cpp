@@ -106,20 +106,18 @@ std::optional<BoardPos> LogicMoveSearch::colourBombCell() const {
 
 bool LogicMoveSearch::forcedBombWouldMove() const {
     const LogicController& ctl = controller_;
-    for (int64_t r = 1; r <= ctl.row; ++r)
-        for (int64_t c = 1; c <= ctl.column; ++c) {
-            if (!ctl.isSwapCandy(r, c, r, c + 1)) continue;
-            // A colour bomb swapped with any candy but a plain collect item explodes.
-            const int64_t neighbours[4][2] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
-            for (const auto& [nr, nc] : neighbours) {
-                auto other = ctl.logicCandy._getCandy(nr, nc);
-                if (!other || !other->isValid() || isRoped(nr, nc) || ctl.isGridInvalid(nr, nc)) continue;
-                if (other->subtype == gc::SpecCandyType::NORMAL && gc::candytype::isCollectItem(other->type))
-                    continue;
-                return true;
-            }
-            return false;
-        }
+    const std::optional<BoardPos> bomb = colourBombCell();
+    if (!bomb) return false;
+    const int64_t r = bomb->row, c = bomb->column;
+    // A colour bomb swapped with any candy but a plain collect item explodes.
+    const int64_t neighbours[4][2] = {{r, c - 1}, {r, c + 1}, {r - 1, c}, {r + 1, c}};
+    for (const auto& [nr, nc] : neighbours) {
+        auto other = ctl.logicCandy._getCandy(nr, nc);
+        if (!other || !other->isValid() || isRoped(nr, nc) || ctl.isGridInvalid(nr, nc)) continue;
+        if (other->subtype == gc::SpecCandyType::NORMAL && gc::candytype::isCollectItem(other->type))
+            continue;
+        return true;
+    }
     return false;
 }
 
@@ -135,16 +133,14 @@ bool LogicMoveSearch::reshuffleBombShown(const BoardPosPtr& pos) {
 
 std::optional<BoardPos> LogicMoveSearch::forceGenRayCandy(bool showGenRay) {
     LogicController& ctl = controller_;
-    for (int64_t r = 1; r <= ctl.row; ++r)
-        for (int64_t c = 1; c <= ctl.column; ++c) {
-            if (!ctl.isSwapCandy(r, c, r, c + 1)) continue;
-            ctl.logicCandy.changeCandyType(r, c, gc::candytype::CANDY_TYPE_UNDEFINE, gc::SpecCandyType::RAY);
-            if (showGenRay)
-                ctl.genSpecCandy(makePos(r, c), gc::candytype::CANDY_TYPE_UNDEFINE, gc::SpecCandyType::RAY,
-                                 true, true);
-            return BoardPos(r, c);
-        }
-    return std::nullopt;
+    const std::optional<BoardPos> cell = colourBombCell();
+    if (!cell) return std::nullopt;
+    ctl.logicCandy.changeCandyType(cell->row, cell->column, gc::candytype::CANDY_TYPE_UNDEFINE,
+                                   gc::SpecCandyType::RAY);
+    if (showGenRay)
+        ctl.genSpecCandy(makePos(cell->row, cell->column), gc::candytype::CANDY_TYPE_UNDEFINE,
+                         gc::SpecCandyType::RAY, true, true);
+    return cell;
 }
 
 }  // namespace zarvoroot
